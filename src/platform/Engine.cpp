@@ -198,14 +198,13 @@ void Engine::advanceClock() {
 void Engine::mergeNewComponents() {
     if (newComponents_.empty()) return;
     bool needSort = false;
-    const int lastOrder = components_.empty() ? INT32_MIN : components_.back()->executionOrder();
     for (Component* c : newComponents_) {
         if (c->destroyRequested_) continue;
-        if (c->executionOrder() < lastOrder) needSort = true;
+        if (!components_.empty() && c->executionOrder() < components_.back()->executionOrder()) needSort = true;
         components_.push_back(c);
     }
     newComponents_.clear();
-    if (needSort || !std::is_sorted(components_.end() - 1, components_.end())) {
+    if (needSort) {
         std::stable_sort(components_.begin(), components_.end(), [](const Component* a, const Component* b) {
             const int oa = a->executionOrder(), ob = b->executionOrder();
             return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
