@@ -1,0 +1,53 @@
+#pragma once
+// A small gameplay scene for the pool tests: a main camera, the player's body collider the camera rig
+// would find, and a pool object whose registry the test fills.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "weapons/TazmoObjectPool.h"
+
+class PoolFixture : public ::testing::Test {
+  protected:
+    static engine::EngineOptions options() {
+        engine::EngineOptions o;
+        o.frameTime = 1.0 / 64.0;  // exact sums of frame times
+        return o;
+    }
+
+    void SetUp() override {
+        camera.setTag("MainCamera");
+        camera.addComponent<engine::Camera>();
+        TazmoObjectPool::findWalkerCapsule = [this](engine::Camera& cam) -> engine::Collider* {
+            return &cam.gameObject() == &camera ? &capsule : nullptr;
+        };
+    }
+    void TearDown() override { TazmoObjectPool::findWalkerCapsule = {}; }
+
+    static MultiDimensionalPool entry(const engine::ObjectTemplate* t, int size, bool ignorePlayer = false) {
+        MultiDimensionalPool p;
+        p.poolTemplate = t;
+        p.poolSize = size;
+        p.ignorePlayerCollision = ignorePlayer;
+        return p;
+    }
+
+    // The pool object with its registry; the pools fill when it starts, in the next frame.
+    TazmoObjectPool& makePools(std::vector<MultiDimensionalPool> registry) {
+        engine::GameObject& go = engine.createObject("ObjectPool");
+        go.transform().setPosition({0.0f, -50.0f, 0.0f});
+        auto& pools = go.addComponent<TazmoObjectPool>();
+        pools.objRegistry = std::move(registry);
+        engine.step();
+        return pools;
+    }
+
+    engine::Engine engine{options()};
+    engine::GameObject& camera = engine.createObject("Main Camera");
+    engine::GameObject& player = engine.createObject("Player");
+    engine::CapsuleCollider& capsule = player.addComponent<engine::CapsuleCollider>();
+};
