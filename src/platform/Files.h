@@ -1,0 +1,33 @@
+#pragma once
+// File helpers for settings files and saved data: existence, whole-file reads, folders and atomic
+// replacement (a reader never sees a half-written file, a crash leaves the old file or the new one).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+  public:
+    // True for an existing file (or a link to one); false for folders and on any error.
+    static bool exists(const std::filesystem::path& path);
+
+    // The whole file as bytes; nullopt when it is missing or cannot be read.
+    static std::optional<std::string> readAll(const std::filesystem::path& path);
+
+    // Creates the folder and its parents; true when the folder exists afterwards.
+    static bool createDirectories(const std::filesystem::path& path);
+
+    // Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
+    // `path`. On failure the old file is left as it was, the temporary file is removed, an error line is
+    // written and the result is false.
+    static bool writeAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+    // Where progress and settings live: $XDG_DATA_HOME/dinohunt, else $HOME/.local/share/dinohunt,
+    // else ./dinohunt-data.
+    static std::filesystem::path defaultDataDir();
+};
+
+}  // namespace engine
