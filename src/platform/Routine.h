@@ -10,6 +10,13 @@
 // Starting a routine runs it synchronously up to its first wait. The engine resumes waiting routines once
 // per frame, after the per-frame updates. Awaiting another Routine runs it as a nested step and resumes
 // when it ends.
+//
+// g++ 12 destroys aggregate temporaries of a co_await expression twice, closures included. So a lambda
+// written inside a co_await must capture only references, pointers or plain values; one that captures a
+// string or a shared_ptr by value goes into a named local first:
+//   const WaitUntil ready([p] { return p->done; });
+//   co_await ready;
+// The awaitables below all have constructors or trivial members, so they are safe as temporaries.
 
 #include <coroutine>
 #include <exception>
