@@ -1,0 +1,7 @@
+#include "services/AppTracking.h"
+
+engine::Ref<AppTracking> AppTracking::Instance;
+
+void AppTracking::Awake() {
+    if (!Instance) Instance = this;
+}

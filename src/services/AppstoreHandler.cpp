@@ -1,0 +1,9 @@
+#include "services/AppstoreHandler.h"
+
+#include "platform/Log.h"
+
+void AppstoreHandler::openAppInStore(const std::string&) {}
+
+void AppstoreHandler::appstoreClosed() {
+    engine::Log::info("AppstoreHandler:: Appstore closed.");
+}

@@ -1,0 +1,481 @@
+#include "services/MediationAdsManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/AttributionSdk.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ObjectTemplate.h"
+#include "platform/SdkCore.h"
+#include "services/AddIds.h"
+#include "services/AddsCalling.h"
+
+using engine::AdFormat;
+using engine::Log;
+using engine::maskSecret;
+
+engine::Ref<MediationAdsManager> MediationAdsManager::Instance;
+
+namespace {
+
+std::vector<std::string> nonEmpty(std::initializer_list<const std::string*> ids) {
+    std::vector<std::string> out;
+    for (const std::string* id : ids) {
+        if (!id->empty()) out.push_back(*id);
+    }
+    return out;
+}
+
+// Position of the first exact match, or `fallback` when the id is not in the list.
+int positionOf(const std::vector<std::string>& ids, const std::string& id, int fallback) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    return it == ids.end() ? fallback : static_cast<int>(it - ids.begin());
+}
+
+}  // namespace
+
+engine::MediationSdk& MediationAdsManager::sdk() const {
+    return engine::Engine::get().module<engine::MediationSdk>();
+}
+
+void MediationAdsManager::Logger(const std::string& str) const {
+    if (ShowDebug) Log::info("{0}", str);
+}
+
+std::string MediationAdsManager::Ordinal(int index) {
+    const int n = index + 1;
+    const char* suffix = "th";
+    if (n % 100 != 11 && n % 100 != 12 && n % 100 != 13) {
+        if (n % 10 == 1)
+            suffix = "st";
+        else if (n % 10 == 2)
+            suffix = "nd";
+        else if (n % 10 == 3)
+            suffix = "rd";
+    }
+    return std::to_string(n) + suffix;
+}
+
+// ---- start ----------------------------------------------------------------------------------------------
+
+void MediationAdsManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void MediationAdsManager::Start() {
+    startRoutine("Init", Init());
+
+    auto& attribution = engine::Engine::get().module<engine::AttributionSdk>();
+    attribution.preInit(AddIds::AttributionAppKey);
+    const engine::ConsentGeography region = sdk().consentGeography();
+    Log::info("Consent geography: {0}", std::string(engine::consentGeographyName(region)));
+    switch (region) {
+        case engine::ConsentGeography::Unknown:
+        case engine::ConsentGeography::Other:
+            attribution.start(AddIds::AttributionAppKey, false, true);
+            Log::info("This is not an EU User  ---- Hide Consent Form");
+            break;
+        case engine::ConsentGeography::Gdpr:
+            attribution.start(AddIds::AttributionAppKey, true, true, true);
+            attribution.setGdprArea(true);
+            Log::info("This is an EU User ---- Show Consent Form");
+            break;
+        default:
+            break;  // an answer we do not know: the attribution SDK stays unstarted
+    }
+    // The paid-download event is announced only; nothing is sent.
+    Log::info("Paid download event: 2.99 USD (not sent)");
+}
+
+engine::Routine MediationAdsManager::Init() {
+    co_await engine::WaitForSecondsRealtime(kInitDelay);
+    sdk().sdkInitialized().add(*this, [this] { startRoutine("PrepareFormats", PrepareFormats()); });
+    sdk().setSdkKey(AddIds::MediationSdkKey);
+    sdk().initialize();
+    Logger("Initializing SDK");
+}
+
+engine::Routine MediationAdsManager::PrepareFormats() {
+    co_await engine::WaitForSecondsRealtime(kPrepareStep);
+    InitializeBannerAds();
+    Logger("Banner Initialized");
+    co_await engine::WaitForSecondsRealtime(kPrepareStep);
+    InitializeMRecAds();
+    Logger("MREC Initialized");
+    co_await engine::WaitForSecondsRealtime(kPrepareStep);
+    InitializeInterstitialAds();
+    Logger("Interstitial Initialized");
+    co_await engine::WaitForSecondsRealtime(kPrepareStep);
+    InitializeRewardedAds();
+    Logger("Rewarded Initialized");
+}
+
+// ---- banner --------------------------------------------------------------------------------------------
+
+void MediationAdsManager::InitializeBannerAds() {
+    auto& ev = sdk().events(AdFormat::Banner);
+    ev.loaded.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
+        OnBannerAdLoadedEvent(id, info);
+    });
+    ev.loadFailed.add(*this, [this](const std::string& id, const engine::AdErrorInfo& e) {
+        OnBannerAdLoadFailedEvent(id, e);
+    });
+    ev.clicked.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
+        OnBannerAdClickedEvent(id, info);
+    });
+    ev.revenuePaid.add(
+        *this, [this](const std::string& id, const engine::AdInfo& info) { OnAdRevenuePaidEvent(id, info); });
+    _bannerAdUnitIds =
+        nonEmpty({&AddIds::BannerAdUnitId, &AddIds::BannerAdUnitId2, &AddIds::BannerAdUnitId3});
+    _currentBannerIndex = 0;
+    Log::info("[Ads] banner prepared ({0} ad unit ids)", static_cast<int>(_bannerAdUnitIds->size()));
+}
+
+void MediationAdsManager::ShowBanner() {
+    if (!_bannerAdUnitIds || _bannerAdUnitIds->empty()) {
+        Log::warning("No banner ad unit IDs configured.");
+        return;
+    }
+    const std::string id = (*_bannerAdUnitIds)[_currentBannerIndex];
+    if (!IsBannerLoaded) {
+        sdk().createBanner(id, engine::AdViewPosition::TopRight);
+        sdk().setBannerWidth(id, kBannerWidth);
+        stopBannerTimeout();
+        _bannerTimeoutRoutine = startRoutine("BannerTimeout", BannerTimeout(id));
+    }
+    sdk().showBanner(id);
+}
+
+void MediationAdsManager::HideBanner() {
+    if (_bannerAdUnitIds && !_bannerAdUnitIds->empty()) {
+        sdk().hideBanner((*_bannerAdUnitIds)[_currentBannerIndex]);
+    } else {
+        sdk().hideBanner(AddIds::BannerAdUnitId);
+    }
+}
+
+void MediationAdsManager::stopBannerTimeout() {
+    if (_bannerTimeoutRoutine) stopRoutine(_bannerTimeoutRoutine);
+    _bannerTimeoutRoutine = {};
+}
+
+engine::Routine MediationAdsManager::BannerTimeout(std::string adUnitId) {
+    co_await engine::WaitForSecondsRealtime(kBannerTimeout);
+    _bannerTimeoutRoutine = {};
+    if (!IsBannerLoaded) {
+        Log::warning("Banner {0} did not load within {1} s", maskSecret(adUnitId), kBannerTimeout);
+        TryNextBannerAdUnit(adUnitId);
+    }
+}
+
+void MediationAdsManager::OnBannerAdLoadedEvent(const std::string&, const engine::AdInfo& adInfo) {
+    Log::info("Loaded Banner");
+    Log::info("Banner load latency: {0} ms", adInfo.latencyMillis);
+    IsBannerLoaded = true;
+    stopBannerTimeout();
+}
+
+void MediationAdsManager::OnBannerAdLoadFailedEvent(const std::string& adUnitId,
+                                                    const engine::AdErrorInfo& error) {
+    Log::error("Banner ad failed to load: code {0}, {1}", error.code, error.message);
+    Log::info("Banner load latency: {0} ms", error.latencyMillis);
+    IsBannerLoaded = false;
+    stopBannerTimeout();
+    TryNextBannerAdUnit(adUnitId);
+}
+
+void MediationAdsManager::TryNextBannerAdUnit(const std::string& failedAdUnitId) {
+    if (!_bannerAdUnitIds || _bannerAdUnitIds->empty()) return;
+    const auto& ids = *_bannerAdUnitIds;
+    const int i = positionOf(ids, failedAdUnitId, _currentBannerIndex);
+    if (i + 1 >= static_cast<int>(ids.size())) {
+        Log::warning("All configured banner ad unit IDs failed to load or timed out.");
+        return;
+    }
+    const int old = _currentBannerIndex;
+    _currentBannerIndex = i + 1;
+    IsBannerLoaded = false;
+    Log::info("Switching to next banner ad unit ID: {0}", maskSecret(ids[_currentBannerIndex]));
+    sdk().destroyBanner(ids[old]);
+    ShowBanner();
+}
+
+// ---- medium rectangle -----------------------------------------------------------------------------------
+
+void MediationAdsManager::InitializeMRecAds() {
+    auto& ev = sdk().events(AdFormat::MRec);
+    ev.loaded.add(
+        *this, [this](const std::string& id, const engine::AdInfo& info) { OnMRecAdLoadedEvent(id, info); });
+    ev.loadFailed.add(*this, [this](const std::string& id, const engine::AdErrorInfo& e) {
+        OnMRecAdLoadFailedEvent(id, e);
+    });
+    ev.clicked.add(
+        *this, [this](const std::string& id, const engine::AdInfo& info) { OnMRecAdClickedEvent(id, info); });
+    ev.revenuePaid.add(
+        *this, [this](const std::string& id, const engine::AdInfo& info) { OnAdRevenuePaidEvent(id, info); });
+    Log::info("[Ads] medium rectangle prepared");
+}
+
+void MediationAdsManager::ShowNativeBanner() {
+    const std::string& id = AddIds::MediumRectangleAdUnitId;
+    if (!IsMRecLoaded) {
+        sdk().createMRec(id, engine::AdViewPosition::BottomLeft);
+        sdk().setMRecWidth(id, kMRecWidth);
+    }
+    sdk().showMRec(id);
+}
+
+void MediationAdsManager::HideNativeBanner() {
+    sdk().hideMRec(AddIds::MediumRectangleAdUnitId);
+}
+
+void MediationAdsManager::OnMRecAdLoadedEvent(const std::string&, const engine::AdInfo& adInfo) {
+    Logger("Loaded MREC");
+    Log::info("MREC load latency: {0} ms", adInfo.latencyMillis);
+    IsMRecLoaded = true;
+}
+
+void MediationAdsManager::OnMRecAdLoadFailedEvent(const std::string&, const engine::AdErrorInfo& error) {
+    Log::error("MREC ad failed to load: code {0}, {1}", error.code, error.message);
+    Log::info("MREC load latency: {0} ms", error.latencyMillis);
+    IsMRecLoaded = false;
+}
+
+// ---- interstitial ---------------------------------------------------------------------------------------
+
+void MediationAdsManager::InitializeInterstitialAds() {
+    auto& ev = sdk().events(AdFormat::Interstitial);
+    ev.loaded.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
+        OnInterstitialLoadedEvent(id, info);
+    });
+    ev.loadFailed.add(*this, [this](const std::string& id, const engine::AdErrorInfo& e) {
+        OnInterstitialFailedEvent(id, e);
+    });
+    ev.clicked.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
+        OnInterstitialAdClickedEvent(id, info);
+    });
+    ev.hidden.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
+        OnInterstitialHiddenEvent(id, info);
+    });
+    ev.displayFailed.add(
+        *this, [this](const std::string& id, const engine::AdErrorInfo& e, const engine::AdInfo& info) {
+            OnInterstitialDisplayFailedEvent(id, e, info);
+        });
+    ev.revenuePaid.add(
+        *this, [this](const std::string& id, const engine::AdInfo& info) { OnAdRevenuePaidEvent(id, info); });
+    _interstitialAdUnitIds = nonEmpty(
+        {&AddIds::InterstitialAdUnitId, &AddIds::InterstitialAdUnitId2, &AddIds::InterstitialAdUnitId3});
+    _currentInterstitialIndex = 0;
+    Log::info("[Ads] interstitial prepared ({0} ad unit ids)",
+              static_cast<int>(_interstitialAdUnitIds->size()));
+    LoadInterstitial();
+}
+
+bool MediationAdsManager::interstitialReady() const {
+    return _interstitialAdUnitIds && !_interstitialAdUnitIds->empty() &&
+           sdk().isInterstitialReady((*_interstitialAdUnitIds)[_currentInterstitialIndex]);
+}
+
+void MediationAdsManager::LoadInterstitial() {
+    if (!_interstitialAdUnitIds || _interstitialAdUnitIds->empty()) {
+        Log::warning("No interstitial ad unit IDs configured.");
+        return;
+    }
+    const std::string& id = (*_interstitialAdUnitIds)[_currentInterstitialIndex];
+    if (!sdk().isInterstitialReady(id)) sdk().loadInterstitial(id);
+}
+
+engine::Routine MediationAdsManager::LoadInterstitialAfter(float seconds) {
+    co_await engine::WaitForSecondsRealtime(seconds);
+    LoadInterstitial();
+}
+
+void MediationAdsManager::ShowInterstitial() {
+    if (interstitialReady()) {
+        // One reload per shown ad comes from this one-shot handler, another from the permanent one.
+        auto& hidden = sdk().events(AdFormat::Interstitial).hidden;
+        auto self = std::make_shared<engine::SdkEvent<const std::string&, const engine::AdInfo&>::Id>(0);
+        *self = hidden.add(*this, [this, self](const std::string&, const engine::AdInfo&) {
+            sdk().events(AdFormat::Interstitial).hidden.remove(*self);
+            startRoutine(LoadInterstitialAfter(kReloadAfterClose));
+        });
+        sdk().showInterstitial((*_interstitialAdUnitIds)[_currentInterstitialIndex]);
+    } else {
+        Log::warning("Interstitial not ready, reloading...");
+        LoadAds();
+    }
+}
+
+void MediationAdsManager::OnInterstitialLoadedEvent(const std::string&, const engine::AdInfo&) {
+    Log::info("Loaded Inter");
+}
+
+void MediationAdsManager::OnInterstitialHiddenEvent(const std::string&, const engine::AdInfo&) {
+    startRoutine(LoadInterstitialAfter(kReloadAfterClose));
+}
+
+void MediationAdsManager::OnInterstitialDisplayFailedEvent(const std::string&,
+                                                           const engine::AdErrorInfo& error,
+                                                           const engine::AdInfo&) {
+    Log::error("Interstitial failed to display: code {0}, {1}", error.code, error.message);
+    startRoutine(LoadInterstitialAfter(kReloadAfterClose));
+}
+
+void MediationAdsManager::OnInterstitialFailedEvent(const std::string& adUnitId,
+                                                    const engine::AdErrorInfo& error) {
+    Log::error("Interstitial ad failed to load: code {0}, {1}", error.code, error.message);
+    if (!_interstitialAdUnitIds || _interstitialAdUnitIds->empty()) return;
+    const auto& ids = *_interstitialAdUnitIds;
+    const int i = positionOf(ids, adUnitId, _currentInterstitialIndex);
+    if (i + 1 >= static_cast<int>(ids.size())) {
+        Log::warning("All configured interstitial ad unit IDs failed to load.");
+        return;
+    }
+    _currentInterstitialIndex = i + 1;
+    Log::info("Switching to next interstitial ad unit ID: {0}", maskSecret(ids[_currentInterstitialIndex]));
+    startRoutine(LoadInterstitialAfter(kFallbackDelay));
+}
+
+// ---- rewarded --------------------------------------------------------------------------------------------
+
+void MediationAdsManager::InitializeRewardedAds() {
+    auto& ev = sdk().events(AdFormat::Rewarded);
+    ev.loaded.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
+        OnRewardedAdLoadedEvent(id, info);
+    });
+    ev.loadFailed.add(*this, [this](const std::string& id, const engine::AdErrorInfo& e) {
+        OnRewardedAdFailedEvent(id, e);
+    });
+    ev.clicked.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
+        OnRewardedAdClickedEvent(id, info);
+    });
+    ev.revenuePaid.add(
+        *this, [this](const std::string& id, const engine::AdInfo& info) { OnAdRevenuePaidEvent(id, info); });
+    ev.hidden.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
+        OnRewardedAdHiddenEvent(id, info);
+    });
+    ev.displayFailed.add(
+        *this, [this](const std::string& id, const engine::AdErrorInfo& e, const engine::AdInfo& info) {
+            OnRewardedAdDisplayFailedEvent(id, e, info);
+        });
+    ev.rewardEarned.add(*this,
+                        [this](const std::string& id, const engine::AdReward& r, const engine::AdInfo& info) {
+                            OnRewardedAdReceivedRewardEvent(id, r, info);
+                        });
+    _rewardedAdUnitIds =
+        nonEmpty({&AddIds::RewardedAdUnitId, &AddIds::RewardedAdUnitId2, &AddIds::RewardedAdUnitId3});
+    _currentRewardedIndex = 0;
+    Log::info("[Ads] rewarded prepared ({0} ad unit ids)", static_cast<int>(_rewardedAdUnitIds->size()));
+    LoadRewardedAd();
+}
+
+bool MediationAdsManager::rewardedReady() const {
+    return _rewardedAdUnitIds && !_rewardedAdUnitIds->empty() &&
+           sdk().isRewardedReady((*_rewardedAdUnitIds)[_currentRewardedIndex]);
+}
+
+void MediationAdsManager::LoadRewardedAd() {
+    if (!_rewardedAdUnitIds || _rewardedAdUnitIds->empty()) {
+        Log::warning("No rewarded ad unit IDs configured.");
+        return;
+    }
+    const std::string& id = (*_rewardedAdUnitIds)[_currentRewardedIndex];
+    if (!sdk().isRewardedReady(id)) sdk().loadRewarded(id);
+}
+
+engine::Routine MediationAdsManager::LoadRewardedAfter(float seconds) {
+    co_await engine::WaitForSecondsRealtime(seconds);
+    LoadRewardedAd();
+}
+
+void MediationAdsManager::ShowRewarded() {
+    if (rewardedReady()) {
+        sdk().showRewarded((*_rewardedAdUnitIds)[_currentRewardedIndex]);
+    } else {
+        LoadRewardedAd();
+    }
+}
+
+void MediationAdsManager::OnRewardedAdLoadedEvent(const std::string&, const engine::AdInfo&) {
+    Log::info("Loaded Rewarded");
+}
+
+void MediationAdsManager::OnRewardedAdHiddenEvent(const std::string&, const engine::AdInfo&) {
+    startRoutine(LoadRewardedAfter(kReloadAfterClose));
+}
+
+void MediationAdsManager::OnRewardedAdDisplayFailedEvent(const std::string&, const engine::AdErrorInfo& error,
+                                                         const engine::AdInfo&) {
+    Log::error("Rewarded ad failed to display: code {0}, {1}", error.code, error.message);
+    startRoutine(LoadRewardedAfter(kReloadAfterClose));
+}
+
+void MediationAdsManager::OnRewardedAdReceivedRewardEvent(const std::string&, const engine::AdReward&,
+                                                          const engine::AdInfo&) {
+    if (AddsCalling* facade = AddsCalling::Instance.get()) {
+        facade->ClaimReward();
+    } else {
+        Log::error("MediationAdsManager: no AddsCalling to pay the earned reward");
+    }
+}
+
+void MediationAdsManager::OnRewardedAdFailedEvent(const std::string& adUnitId,
+                                                  const engine::AdErrorInfo& error) {
+    Log::error("Rewarded ad failed to load: code {0}, {1}", error.code, error.message);
+    if (!_rewardedAdUnitIds || _rewardedAdUnitIds->empty()) return;
+    const auto& ids = *_rewardedAdUnitIds;
+    const int i = positionOf(ids, adUnitId, _currentRewardedIndex);
+    Log::error("[AdFallback] Rewarded ad {0} ID ({1}) FAILED to load. Error: {2}", Ordinal(i),
+               maskSecret(adUnitId), error.message);
+    const int next = (i + 1) % static_cast<int>(ids.size());
+    if (next == 0 && _currentRewardedIndex == 0) {
+        Log::error("[AdFallback] Rewarded - ALL ad unit IDs failed to load.");
+        return;
+    }
+    _currentRewardedIndex = next;
+    Log::error("{0}",
+               "[AdFallback] Rewarded switching to " + Ordinal(next) + " ID (" + maskSecret(ids[next]) + ")");
+    startRoutine(LoadRewardedAfter(kFallbackDelay));
+}
+
+// ---- app-open and the reload routine -------------------------------------------------------------------
+
+void MediationAdsManager::LoadAppOpen() {
+    if (AddIds::AppOpenAdUnitId.empty()) {
+        Log::warning("No app-open ad unit ID configured.");
+        return;
+    }
+    if (!sdk().isAppOpenReady(AddIds::AppOpenAdUnitId)) sdk().loadAppOpen(AddIds::AppOpenAdUnitId);
+}
+
+void MediationAdsManager::ShowAppOpenAd() {
+    if (!AddIds::AppOpenAdUnitId.empty() && sdk().isAppOpenReady(AddIds::AppOpenAdUnitId)) {
+        sdk().showAppOpen(AddIds::AppOpenAdUnitId);
+    } else {
+        LoadAds();
+    }
+}
+
+void MediationAdsManager::LoadAds() {
+    if (LoadingRoutine) stopRoutine(LoadingRoutine);
+    LoadingRoutine = startRoutine("LoadAds", LoadAdsRoutine());
+}
+
+engine::Routine MediationAdsManager::LoadAdsRoutine() {
+    engine::Resources::collectGarbage();
+    engine::Resources::unloadUnusedAssets();
+    co_await engine::WaitForSeconds(kReloadRoutineWait);
+    if (!interstitialReady()) LoadInterstitial();
+    if (!rewardedReady()) LoadRewardedAd();
+    if (AddIds::AppOpenAdUnitId.empty() || !sdk().isAppOpenReady(AddIds::AppOpenAdUnitId)) LoadAppOpen();
+    if (AddsCalling* facade = AddsCalling::Instance.get()) {
+        facade->CanShowAppOpen = true;
+    } else {
+        Log::warning("MediationAdsManager: no AddsCalling to allow app-open advertisements again");
+    }
+}
+
+void MediationAdsManager::OpenDebugger() {
+    sdk().showMediationDebugger();
+}

@@ -1,0 +1,92 @@
+#include "services/PopupView.h"
+
+#include "platform/DeviceServices.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+#include "services/AddIds.h"
+
+using engine::DialogResult;
+using engine::Log;
+
+engine::Ref<PopupView> PopupView::Instance;
+bool PopupView::internet = true;
+
+namespace {
+const bool kResetRegistered = (engine::Engine::addStartHook([] { PopupView::internet = true; }), true);
+}  // namespace
+
+void PopupView::Awake() {
+    (void)kResetRegistered;
+    if (!Instance) Instance = this;
+}
+
+void PopupView::OnEnable() {
+    auto& dialogs = engine::Engine::get().module<engine::NativeDialogs>();
+    subscription_ =
+        dialogs.subscribe(*this, [this](engine::DialogKind k, DialogResult r) { onDialogResult(k, r); });
+}
+
+void PopupView::OnDisable() {
+    if (subscription_ != 0) engine::Engine::get().module<engine::NativeDialogs>().unsubscribe(subscription_);
+    subscription_ = 0;
+}
+
+void PopupView::Start() {
+    invoke("ShowRNow", kRatingDelay, [this] { ShowRNow(); });
+}
+
+void PopupView::ShowRNow() {
+    auto& store = engine::SettingsStore::current();
+    if (store.getInt("CanShowRate", 0) != 0) {
+        ShowNativeRating();
+    } else {
+        store.setInt("CanShowRate", 1);
+    }
+}
+
+void PopupView::ShowNativeRating() {
+    try {
+        engine::Engine::get().module<engine::NativeDialogs>().showRatingPrompt(
+            "Like this game?", "Please take a moment to rate it. Thanks for your support!", "Rate Now",
+            "Later", "", AddIds::StorePageLink());
+    } catch (const std::exception& ex) {
+        Log::warning("PopupView: the rating prompt could not be shown ({0})", ex.what());
+    }
+}
+
+void PopupView::Update() {
+    if (!internet) return;
+    if (engine::Engine::get().module<engine::DeviceServices>().reachable()) return;
+    try {
+        engine::Engine::get().module<engine::NativeDialogs>().showMessage(
+            "No Internet!", "Please connect to internet and try again.", "Retry");
+    } catch (const std::exception& ex) {
+        Log::warning("PopupView: the no-internet message could not be shown ({0})", ex.what());
+    }
+    internet = false;
+}
+
+void PopupView::onDialogResult(engine::DialogKind, DialogResult result) {
+    switch (result) {
+        case DialogResult::Rated:
+            Log::info("Rate Button pressed");
+            break;
+        case DialogResult::Remind:
+            Log::info("Remind Button pressed");
+            break;
+        case DialogResult::Declined:
+            Log::info("Declined Button pressed");
+            break;
+        case DialogResult::Yes:
+            Log::info("Yes button pressed");
+            break;
+        case DialogResult::No:
+            Log::info("No button pressed");
+            break;
+        case DialogResult::Ok:
+            Log::info("Ok button Clicked");
+            internet = true;
+            break;
+    }
+}
