@@ -1,0 +1,117 @@
+// dinohunt: the game, headless on a virtual clock. It boots the start-up scene, runs for the given
+// virtual seconds (or until the game quits) and then quits cleanly, saving the settings store.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "content/ContentRegistry.h"
+#include "content/SceneNames.h"
+#include "content/services/ServicesContent.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
+namespace {
+
+struct Options {
+    std::string dataDir;
+    double seconds = 40.0;  // enough for start-up (27 s), the loading pass (5 s) and a look at the menu
+    double frameRate = 60.0;
+    bool realtime = false;
+    std::string logLevel = "info";
+    std::uint32_t seed = 12345;
+    std::string inputFile;
+    ServicesOptions services;
+};
+
+// A number above zero, with a message that says so.
+const CLI::Validator kAboveZero(
+    [](std::string& text) -> std::string {
+        try {
+            std::size_t used = 0;
+            const double value = std::stod(text, &used);
+            if (used == text.size() && value > 0.0) return {};
+        } catch (const std::exception&) {
+        }
+        return "must be a number greater than 0, not " + text;
+    },
+    "> 0");
+
+int run(const Options& options) {
+    engine::Log::setLevel(engine::Log::parseLevel(options.logLevel).value_or(engine::LogLevel::Info));
+
+    engine::EngineOptions engineOptions;
+    engineOptions.frameTime = 1.0 / options.frameRate;
+    engineOptions.realtime = options.realtime;
+    engineOptions.dataDir = std::filesystem::path(options.dataDir);
+    engineOptions.seed = options.seed;
+    engine::Engine engine(engineOptions);
+    engine::Log::setTimeSource([&engine] { return engine.clock().unscaledTime; });
+
+    ContentRegistry::registerAll();
+    configureServices(options.services);
+    if (!options.inputFile.empty()) engine::Input::play(engine::InputScript::loadFile(options.inputFile));
+
+    engine::SceneManager::onSceneLoaded(
+        [](const std::string& scene) { engine::Log::info("Scene: {0}", scene); });
+    engine.loadSceneNow(SceneNames::Startup);
+    engine.runFor(options.seconds);  // stops early when the game quits
+    if (!engine.quitRequested()) engine.quit();
+    engine::Log::info("Quit after {0} s in scene {1}", engine.clock().unscaledTime, engine.activeSceneName());
+    engine::Log::setTimeSource({});
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    options.dataDir = engine::Files::defaultDataDir().string();
+
+    CLI::App app{
+        "dinohunt: a single-player first-person dinosaur-hunting shooter, headless on a virtual clock"};
+    app.add_option("--data-dir", options.dataDir, "Folder of settings.db (progress and settings)")
+        ->capture_default_str();
+    app.add_option("--seconds", options.seconds, "Virtual seconds to run before quitting")
+        ->check(kAboveZero)
+        ->capture_default_str();
+    app.add_option("--frame-rate", options.frameRate, "Frames per second of the virtual clock")
+        ->check(kAboveZero)
+        ->capture_default_str();
+    app.add_flag("--realtime", options.realtime, "Run on the wall clock instead of the virtual one");
+    app.add_option("--log-level", options.logLevel, "Lowest level of log lines shown")
+        ->check(CLI::IsMember({"info", "warning", "error"}))
+        ->capture_default_str();
+    app.add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
+    app.add_option("--remote-config", options.services.remoteConfigFile, "Remote switch values (JSON)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--sdk-config", options.services.sdkConfigFile,
+                   "Advertising and analytics settings (JSON)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--ads", options.services.adsScriptFile, "Advertisement fill script (JSON)")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--offline", options.services.offline, "Start without network reachability");
+    app.add_option("--input", options.inputFile, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+
+    try {
+        return run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dinohunt: %s\n", e.what());
+        return 1;
+    }
+}

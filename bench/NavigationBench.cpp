@@ -1,0 +1,150 @@
+// A crowd of 50 and 200 agents chasing a moving target: the per-frame cost through the engine layer
+// (NavMeshAgent components, one engine frame) and of the bare Detour crowd on the same mesh with the same
+// agent settings and the same re-targeting.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/NavMesh.h"
+#include "platform/NavMeshAgent.h"
+#include "platform/NavigationWorld.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr int kWarmupFrames = 120;
+constexpr int kRetargetEvery = 30;  // each agent re-targets every 30 frames, staggered
+constexpr float kDt = 1.0f / 60.0f;
+
+struct Lcg {
+    std::uint32_t s;
+    float next() {
+        s = 1664525u * s + 1013904223u;
+        return static_cast<float>(s / 4294967296.0);
+    }
+};
+
+Vector3 target(long long frame) {
+    const float th = static_cast<float>(frame) / 60.0f * 0.25f;
+    return {20.0f * std::cos(th), 0.0f, 20.0f * std::sin(th)};
+}
+
+// A 60 x 60 m floor with 40 crates, baked with the default settings.
+struct Level {
+    std::unique_ptr<engine::Engine> e;
+    std::vector<Vector3> spawns;
+    explicit Level(int agents) {
+        engine::Log::setConsoleEnabled(false);
+        engine::EngineOptions o;
+        o.frameTime = kDt;
+        o.fixedStep = 0.02f;
+        e = std::make_unique<engine::Engine>(o);
+        auto add = [&](const Vector3& c, const Vector3& size) {
+            engine::GameObject& g = e->createObject("box");
+            g.transform().setPosition(c);
+            auto& b = g.addComponent<engine::BoxCollider>();
+            b.setSize(size);
+            b.navigationStatic = true;
+        };
+        add({0, -0.5f, 0}, {60, 1, 60});
+        Lcg r{99};
+        for (int i = 0; i < 40; ++i) add({-27 + 54 * r.next(), 1, -27 + 54 * r.next()}, {1 + 2 * r.next(), 2, 1 + 2 * r.next()});
+        engine::NavigationWorld::get().bake();
+        while (static_cast<int>(spawns.size()) < agents) {
+            engine::NavMeshHit hit;
+            if (engine::NavMesh::samplePosition({-28 + 56 * r.next(), 0, -28 + 56 * r.next()}, hit, 0.5f)) {
+                spawns.push_back(hit.position);
+            }
+        }
+    }
+};
+
+void BM_CrowdEngine(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Level level(n);
+    std::vector<engine::NavMeshAgent*> agents;
+    for (const Vector3& s : level.spawns) {
+        engine::GameObject& g = level.e->createObject("agent");
+        g.transform().setPosition(s);
+        agents.push_back(&g.addComponent<engine::NavMeshAgent>());
+    }
+    long long frame = 0;
+    auto frameOnce = [&] {
+        const Vector3 t = target(frame);
+        for (int i = 0; i < n; ++i) {
+            if (i % kRetargetEvery == frame % kRetargetEvery) agents[static_cast<std::size_t>(i)]->setDestination(t);
+        }
+        level.e->step();
+        ++frame;
+    };
+    for (int i = 0; i < kWarmupFrames; ++i) frameOnce();
+    for (auto _ : state) frameOnce();
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CrowdBare(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Level level(n);
+    auto* mesh = const_cast<dtNavMesh*>(engine::NavigationWorld::get().pathQuery()->getAttachedNavMesh());
+    const float lift = engine::NavigationWorld::get().surfaceLift();
+    dtCrowd* crowd = dtAllocCrowd();
+    crowd->init(n, 2.0f, mesh);
+    dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
+    avoid.velBias = 0.5f;
+    avoid.adaptiveDivs = 7;
+    avoid.adaptiveRings = 3;
+    avoid.adaptiveDepth = 3;
+    crowd->setObstacleAvoidanceParams(0, &avoid);
+    dtCrowdAgentParams p{};
+    p.radius = 0.5f;
+    p.height = 2.0f;
+    p.maxAcceleration = 8.0f;
+    p.maxSpeed = 3.5f;
+    p.collisionQueryRange = p.radius * 12.0f;
+    p.pathOptimizationRange = p.radius * 30.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.separationWeight = 2.0f;
+    for (const Vector3& s : level.spawns) {
+        const float pos[3] = {s.x, s.y + lift, s.z};
+        crowd->addAgent(pos, &p);
+    }
+    const dtNavMeshQuery* query = crowd->getNavMeshQuery();
+    const float ext[3] = {2.0f, 4.0f, 2.0f};
+    long long frame = 0;
+    auto frameOnce = [&] {
+        const Vector3 t = target(frame);
+        const float tp[3] = {t.x, t.y + lift, t.z};
+        for (int i = 0; i < n; ++i) {
+            if (i % kRetargetEvery != frame % kRetargetEvery) continue;
+            dtPolyRef ref = 0;
+            float at[3];
+            query->findNearestPoly(tp, ext, crowd->getFilter(0), &ref, at);
+            if (ref) crowd->requestMoveTarget(i, ref, at);
+        }
+        crowd->update(kDt, nullptr);
+        ++frame;
+    };
+    for (int i = 0; i < kWarmupFrames; ++i) frameOnce();
+    for (auto _ : state) frameOnce();
+    state.SetItemsProcessed(state.iterations());
+    dtFreeCrowd(crowd);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CrowdEngine)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdBare)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,76 @@
+// agents_bench: the seeded agents workload as its own program.
+//   agents_bench mode=frames n=<25|50|100|200> nav=<grid|recast> [impl=engine|bare]
+//   agents_bench mode=micro nav=<grid|recast> [impl=engine|bare]
+//   agents_bench              every N and both meshes, frames and micro
+// Engine-layer results print as RESULT lines; bare-library ones as BARE lines with the same fields.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../AgentsWorkload.h"
+
+namespace {
+
+void printFrames(agents::Nav nav, int n, agents::Impl impl) {
+    const agents::FramesResult r = agents::runFrames(nav, n, impl);
+    std::printf("%s mode=frames nav=%s n=%d frames=%d logic_mean_ms=%.4f logic_p50_ms=%.4f logic_p99_ms=%.4f "
+                "logic_max_ms=%.4f\n",
+                impl == agents::Impl::Engine ? "RESULT" : "BARE", agents::navName(nav), n, r.frames, r.meanMs, r.p50Ms,
+                r.p99Ms, r.maxMs);
+    std::printf("CHECK sightings nav=%s n=%d impl=%s count=%lld\n", agents::navName(nav), n,
+                impl == agents::Impl::Engine ? "engine" : "bare", r.sightings);
+    std::fflush(stdout);
+}
+
+void printMicro(agents::Nav nav, agents::Impl impl) {
+    const agents::MicroResult r = agents::runMicro(nav, impl);
+    std::printf("%s mode=micro nav=%s path_queries=%d path_qps=%.1f rays=%d rays_per_s=%.1f hit_frac=%.4f\n",
+                impl == agents::Impl::Engine ? "RESULT" : "BARE", agents::navName(nav), r.pathQueries, r.pathQps, r.rays,
+                r.raysPerSecond, r.hitFraction);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string mode, navText;
+    int n = 0;
+    agents::Impl impl = agents::Impl::Engine;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto eq = a.find('=');
+        const std::string key = a.substr(0, eq), value = eq == std::string::npos ? "" : a.substr(eq + 1);
+        if (key == "mode") mode = value;
+        else if (key == "nav") navText = value;
+        else if (key == "n") n = std::atoi(value.c_str());
+        else if (key == "impl" && (value == "engine" || value == "bare"))
+            impl = value == "bare" ? agents::Impl::Bare : agents::Impl::Engine;
+        else {
+            std::fprintf(stderr, "agents_bench: unknown argument \"%s\"\n", a.c_str());
+            return 2;
+        }
+    }
+    if (!navText.empty() && navText != "grid" && navText != "recast") {
+        std::fprintf(stderr, "agents_bench: nav must be grid or recast, not \"%s\"\n", navText.c_str());
+        return 2;
+    }
+    for (const std::string& line : agents::checkLines()) std::printf("%s\n", line.c_str());
+    std::vector<agents::Nav> navs;
+    if (navText.empty() || navText == "grid") navs.push_back(agents::Nav::Grid);
+    if (navText.empty() || navText == "recast") navs.push_back(agents::Nav::Recast);
+    if (mode.empty() || mode == "frames") {
+        std::vector<int> ns = n > 0 ? std::vector<int>{n} : std::vector<int>{25, 50, 100, 200};
+        for (agents::Nav nav : navs)
+            for (int k : ns) printFrames(nav, k, impl);
+    }
+    if (mode.empty() || mode == "micro") {
+        for (agents::Nav nav : navs) printMicro(nav, impl);
+    }
+    if (!mode.empty() && mode != "frames" && mode != "micro") {
+        std::fprintf(stderr, "agents_bench: mode must be frames or micro, not \"%s\"\n", mode.c_str());
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The editor's data as code: registers every scene and template of the game before the first load, and
+// the start hook that resets the records carried between scenes. Safe to call more than once (each
+// test does); the last registration of a name wins.
+
+class ContentRegistry {
+  public:
+    static void registerAll();
+};

@@ -1,0 +1,7 @@
+#include "foundation/HideObject.h"
+
+#include "platform/GameObject.h"
+
+void HideObject::Hide() {
+    gameObject().setActive(false);
+}

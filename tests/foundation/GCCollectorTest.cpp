@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/ContentRegistry.h"
+#include "foundation/GCCollector.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ObjectTemplate.h"
+
+TEST(GCCollectorTest, ItsObjectGoingReleasesUnusedAssetsThenCollects) {
+    ContentRegistry::registerAll();
+    engine::Engine engine;
+    engine::GameObject& gc = engine.createObject("GC");
+    gc.addComponent<GCCollector>();
+    engine.step();
+    engine::Resources::clearCleanupLog();
+
+    engine.destroy(gc);
+    EXPECT_TRUE(engine::Resources::cleanupLog().empty()) << "destruction waits for the end of the frame";
+    engine.step();
+    EXPECT_EQ(engine::Resources::cleanupLog(), (std::vector<std::string>{"unload", "collect"}));
+}
