@@ -3,11 +3,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
@@ -63,9 +65,25 @@ int run(const Options& options) {
     engine::SceneManager::onSceneLoaded(
         [](const std::string& scene) { engine::Log::info("Scene: {0}", scene); });
     engine.loadSceneNow(SceneNames::Startup);
-    engine.runFor(options.seconds);  // stops early when the game quits
+    if (options.realtime) {
+        // On the wall clock each frame waits for its turn instead of spinning.
+        const auto frame = std::chrono::duration<double>(1.0 / options.frameRate);
+        auto next = std::chrono::steady_clock::now();
+        while (engine.clock().unscaledTime < options.seconds && !engine.quitRequested()) {
+            engine.step();
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+            const auto now = std::chrono::steady_clock::now();
+            if (next > now) {
+                std::this_thread::sleep_until(next);
+            } else {
+                next = now;  // fell behind: do not try to catch up in a burst
+            }
+        }
+    } else {
+        engine.runFor(options.seconds);  // stops early when the game quits
+    }
     if (!engine.quitRequested()) engine.quit();
-    engine::Log::info("Quit after {0} s in scene {1}", engine.clock().unscaledTime, engine.activeSceneName());
+    engine::Log::info("Quit after {0:F3} s in scene {1}", engine.clock().unscaledTime, engine.activeSceneName());
     engine::Log::setTimeSource({});
     return 0;
 }
@@ -99,6 +117,14 @@ int main(int argc, char** argv) {
     app.add_option("--ads", options.services.adsScriptFile, "Advertisement fill script (JSON)")
         ->check(CLI::ExistingFile);
     app.add_flag("--offline", options.services.offline, "Start without network reachability");
+    app.add_option("--offline-for", options.services.offlineFor,
+                   "With --offline: seconds of real time until the network returns (default: never)")
+        ->check(kAboveZero);
+    std::string dialogs;
+    app.add_option("--dialogs", dialogs, "How native dialogs are answered: rate, later, decline or never")
+        ->check([](const std::string& text) -> std::string {
+            return parseDialogAnswer(text) ? std::string{} : "must be rate, later, decline or never";
+        });
     app.add_option("--input", options.inputFile, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
 
     try {
@@ -107,6 +133,8 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
+
+    if (!dialogs.empty()) options.services.dialogAnswer = *parseDialogAnswer(dialogs);
 
     try {
         return run(options);
