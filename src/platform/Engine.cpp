@@ -328,13 +328,7 @@ void Engine::deactivate(GameObject& root) {
     for (GameObject* go : subtree) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                call(c, "OnDisable", [&c] {
-                    c.engineDisable();
-                    c.OnDisable();
-                });
-            }
+            disableComponent(c);
         }
         // Routines end with their object's deactivation and do not come back on reactivation.
         killRoutinesOfObject(*go);
@@ -392,20 +386,26 @@ void Engine::endBuild() {
     }
 }
 
+// The template's tree under its root, inside the caller's build scope.
+GameObject& Engine::buildTemplate(const ObjectTemplate& t, Transform* parent) {
+    GameObject& root = createObject(lastPathSegment(t.path), parent);
+    root.activeSelf_ = t.active;
+    if (t.build) {
+        try {
+            t.build(root);
+        } catch (const std::exception& ex) {
+            Log::error("Building template \"{0}\" failed: {1}", t.path, ex.what());
+        }
+    }
+    return root;
+}
+
 GameObject* Engine::instantiate(const ObjectTemplate& t, const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) {
     GameObject* root = nullptr;
     {
         BuildScope scope(*this);
-        root = &createObject(lastPathSegment(t.path), parent);
-        root->activeSelf_ = t.active;
-        if (t.build) {
-            try {
-                t.build(*root);
-            } catch (const std::exception& ex) {
-                Log::error("Building template \"{0}\" failed: {1}", t.path, ex.what());
-            }
-        }
+        root = &buildTemplate(t, parent);
         root->transform().setPosition(position);
         root->transform().setRotation(rotation);
     }
@@ -416,15 +416,7 @@ GameObject* Engine::instantiate(const ObjectTemplate& t, Transform* parent) {
     GameObject* root = nullptr;
     {
         BuildScope scope(*this);
-        root = &createObject(lastPathSegment(t.path), parent);
-        root->activeSelf_ = t.active;
-        if (t.build) {
-            try {
-                t.build(*root);
-            } catch (const std::exception& ex) {
-                Log::error("Building template \"{0}\" failed: {1}", t.path, ex.what());
-            }
-        }
+        root = &buildTemplate(t, parent);
     }
     return root;
 }
@@ -498,13 +490,7 @@ void Engine::runDestruction() {
         componentDestroyQueue_.clear();
         for (Component* c : comps) {
             if (c->gameObject().destroyRequested_) continue;  // goes with its object
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                call(*c, "OnDisable", [c] {
-                    c->engineDisable();
-                    c->OnDisable();
-                });
-            }
+            disableComponent(*c);
             call(*c, "OnDestroy", [c] {
                 c->engineDestroy();
                 if (c->awoken_) c->OnDestroy();
@@ -540,13 +526,7 @@ void Engine::destroyNow(GameObject& root) {
     for (GameObject* go : subtree) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                call(c, "OnDisable", [&c] {
-                    c.engineDisable();
-                    c.OnDisable();
-                });
-            }
+            disableComponent(c);
         }
     }
     for (GameObject* go : subtree) {

@@ -39,6 +39,13 @@ struct EngineOptions {
     int maxStepsPerFrame = 8;           // cap on catch-up physics steps
     std::optional<std::filesystem::path> dataDir;  // settings.db lives here; none: in-memory store
     std::uint32_t seed = 12345;
+
+    // A virtual clock at this frame time; tests use binary-exact steps such as 1/64 s.
+    static EngineOptions atFrameTime(double seconds) {
+        EngineOptions o;
+        o.frameTime = seconds;
+        return o;
+    }
 };
 
 class Engine {
@@ -224,6 +231,7 @@ private:
     void markDestroyed(GameObject& object);
     void destroyNow(GameObject& object);
     void endBuild();
+    GameObject& buildTemplate(const ObjectTemplate& t, Transform* parent);
     void resumeRoutine(const std::shared_ptr<RoutineState>& s);
     void finishRoutine(RoutineState& s);
     void killRoutinesOfObject(GameObject& object);

@@ -14,11 +14,6 @@ namespace {
 
 class CurrencyCounterTest : public ::testing::Test {
   protected:
-    static engine::EngineOptions options() {
-        engine::EngineOptions o;
-        o.frameTime = 1.0 / 64.0;
-        return o;
-    }
 
     // A coin readout showing "5", counting in base steps of 10.
     void makeCounter() {
@@ -31,7 +26,7 @@ class CurrencyCounterTest : public ::testing::Test {
         counter->currencyText = text;
     }
 
-    engine::Engine engine{options()};
+    engine::Engine engine{engine::EngineOptions::atFrameTime(1.0 / 64.0)};
     engine::Text* text = nullptr;
     CurrencyCounter* counter = nullptr;
 };

@@ -16,11 +16,6 @@ namespace {
 // Binary-exact frames, so scaled seconds compare exactly.
 constexpr double kFrame = 1.0 / 64.0;
 
-engine::EngineOptions exactFrames() {
-    engine::EngineOptions options;
-    options.frameTime = kFrame;
-    return options;
-}
 
 class CustomEventsTest : public ::testing::Test {
   protected:
@@ -61,7 +56,7 @@ class CustomEventsTest : public ::testing::Test {
 
     // Declared before the engine: its teardown still fires the disable and destroy events.
     std::vector<std::string> fired;
-    engine::Engine engine{exactFrames()};
+    engine::Engine engine{engine::EngineOptions::atFrameTime(kFrame)};
     engine::GameObject* object = nullptr;
 };
 

@@ -20,11 +20,6 @@ namespace {
 
 class MenuSoundControllerTest : public ::testing::Test {
   protected:
-    static engine::EngineOptions options() {
-        engine::EngineOptions o;
-        o.frameTime = 1.0 / 64.0;  // waits and clip lengths land on exact frames
-        return o;
-    }
 
     // The scene's sound object: the music source and the service, with two tracks and a click.
     MenuSoundController& makeController(bool withSource = true) {
@@ -51,7 +46,7 @@ class MenuSoundControllerTest : public ::testing::Test {
         return n;
     }
 
-    engine::Engine engine{options()};
+    engine::Engine engine{engine::EngineOptions::atFrameTime(1.0 / 64.0)};
     AudioClip& menuTheme = AudioClip::create("MenuTheme", 90.0f);
     AudioClip& jungleTheme = AudioClip::create("JungleTheme", 120.0f);
     AudioClip& click = AudioClip::create("Click", 0.5f);

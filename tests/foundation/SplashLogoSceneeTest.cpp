@@ -18,11 +18,6 @@ namespace {
 // Binary-exact frames, so scaled seconds compare exactly.
 constexpr double kFrame = 1.0 / 64.0;
 
-engine::EngineOptions exactFrames() {
-    engine::EngineOptions options;
-    options.frameTime = kFrame;
-    return options;
-}
 
 std::map<std::string, double>* g_woke = nullptr;
 
@@ -77,7 +72,7 @@ class SplashLogoSceneeTest : public ::testing::Test {
 
     std::map<std::string, double> woke;
     double loadingAt = -1.0;
-    engine::Engine engine{exactFrames()};
+    engine::Engine engine{engine::EngineOptions::atFrameTime(kFrame)};
 };
 
 }  // namespace

@@ -27,11 +27,6 @@ namespace {
 // Binary-exact frames, so scaled seconds compare exactly.
 constexpr double kFrame = 1.0 / 64.0;
 
-engine::EngineOptions exactFrames() {
-    engine::EngineOptions options;
-    options.frameTime = kFrame;
-    return options;
-}
 
 // The facade here has no mediation manager beneath it, so each request it passes on shows as one log line
 // naming the request.
@@ -41,7 +36,7 @@ constexpr const char* kHideMRecRequest = "HideNativeBanner skipped";
 
 class LoadingHandlerTest : public ::testing::Test {
   protected:
-    explicit LoadingHandlerTest(engine::EngineOptions options = exactFrames()) : engine(options) {
+    explicit LoadingHandlerTest(engine::EngineOptions options = engine::EngineOptions::atFrameTime(kFrame)) : engine(options) {
         ContentRegistry::registerAll();
         engine::SceneManager::onSceneLoaded([this](const std::string& scene) {
             loads.push_back(scene);
@@ -179,7 +174,7 @@ class LoadingHandlerSaveTest : public LoadingHandlerTest {
     LoadingHandlerSaveTest() : LoadingHandlerTest(options()) {}
     static engine::EngineOptions options() {
         fs::remove_all(folder());
-        engine::EngineOptions o = exactFrames();
+        engine::EngineOptions o = engine::EngineOptions::atFrameTime(kFrame);
         o.dataDir = folder();
         return o;
     }

@@ -31,12 +31,7 @@ class Bob : public Component {
 
 class AnimatorTest : public ::testing::Test {
   protected:
-    static EngineOptions options() {
-        EngineOptions o;
-        o.frameTime = 1.0 / 64.0;
-        return o;
-    }
-    Engine engine{options()};
+    Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
     GameObject& weapon = engine.createObject("Weapon");
     Bob& bob = weapon.addComponent<Bob>();
     Animator& animator = weapon.addComponent<Animator>();

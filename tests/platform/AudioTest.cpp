@@ -14,13 +14,7 @@ namespace {
 
 class AudioTest : public ::testing::Test {
   protected:
-    // 1/64 s frames keep the audio clock exact.
-    static EngineOptions options() {
-        EngineOptions o;
-        o.frameTime = 1.0 / 64.0;
-        return o;
-    }
-    Engine engine{options()};
+    Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
     AudioMixer& mixer = engine.module<AudioMixer>();
     AudioClip& shot = AudioClip::create("shot", 0.5f);
     AudioClip& music = AudioClip::create("music", 2.0f);

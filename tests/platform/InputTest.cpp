@@ -45,13 +45,7 @@ using Frames = std::vector<std::string>;
 
 class InputTest : public ::testing::Test {
   protected:
-    // 1/64 s frames: scripted times land on exact frames.
-    static EngineOptions options() {
-        EngineOptions o;
-        o.frameTime = 1.0 / 64.0;
-        return o;
-    }
-    Engine engine{options()};
+    Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
     InputProbe& probe = engine.createObject("probe").addComponent<InputProbe>();
 };
 

@@ -12,12 +12,7 @@ namespace {
 
 class ParticlesTest : public ::testing::Test {
   protected:
-    static EngineOptions options() {
-        EngineOptions o;
-        o.frameTime = 1.0 / 64.0;
-        return o;
-    }
-    Engine engine{options()};
+    Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
 
     // An effect object built inactive, as pooled effects are, with two child systems.
     GameObject& effect = [this]() -> GameObject& {

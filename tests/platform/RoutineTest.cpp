@@ -48,11 +48,7 @@ public:
 class RoutineTest : public ::testing::Test {
 protected:
     // Binary-exact frames keep the time arithmetic exact.
-    Engine engine{[] {
-        EngineOptions o;
-        o.frameTime = 1.0 / 64.0;
-        return o;
-    }()};
+    Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
     Host& host = engine.createObject("host").addComponent<Host>();
 };
 

@@ -32,13 +32,7 @@ class PopupStarter : public Component {
 
 class TweenTest : public ::testing::Test {
   protected:
-    // 1/64 s frames keep the sums exact.
-    static EngineOptions options() {
-        EngineOptions o;
-        o.frameTime = 1.0 / 64.0;
-        return o;
-    }
-    Engine engine{options()};
+    Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
     GameObject& item = Ui::createObject("DamageText");
     Transform& t = item.transform();
 };

@@ -13,11 +13,6 @@
 
 class PoolFixture : public ::testing::Test {
   protected:
-    static engine::EngineOptions options() {
-        engine::EngineOptions o;
-        o.frameTime = 1.0 / 64.0;  // exact sums of frame times
-        return o;
-    }
 
     void SetUp() override {
         camera.setTag("MainCamera");
@@ -46,7 +41,7 @@ class PoolFixture : public ::testing::Test {
         return pools;
     }
 
-    engine::Engine engine{options()};
+    engine::Engine engine{engine::EngineOptions::atFrameTime(1.0 / 64.0)};
     engine::GameObject& camera = engine.createObject("Main Camera");
     engine::GameObject& player = engine.createObject("Player");
     engine::CapsuleCollider& capsule = player.addComponent<engine::CapsuleCollider>();
