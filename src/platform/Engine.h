@@ -232,7 +232,7 @@ private:
     void destroyNow(GameObject& object);
     void endBuild();
     GameObject& buildTemplate(const ObjectTemplate& t, Transform* parent);
-    void resumeRoutine(const std::shared_ptr<RoutineState>& s);
+    void resumeRoutine(RoutineState& s);
     void finishRoutine(RoutineState& s);
     void killRoutinesOfObject(GameObject& object);
     void sweepRoutines();

@@ -69,30 +69,30 @@ RoutineHandle Engine::startRoutine(Component& host, std::string name, Routine ro
     s->top.promise().state = s.get();
     s->current = s->top;
     routines_.push_back(s);
-    resumeRoutine(s);
+    resumeRoutine(*s);
     return RoutineHandle(s);
 }
 
-void Engine::resumeRoutine(const std::shared_ptr<RoutineState>& s) {
-    s->running = true;
-    s->wait = WaitKind::None;
-    s->condition = nullptr;
-    s->current.resume();
-    s->running = false;
-    if (s->top && s->top.done()) {
-        if (auto err = s->top.promise().error) {
+void Engine::resumeRoutine(RoutineState& s) {
+    s.running = true;
+    s.wait = WaitKind::None;
+    if (s.condition) s.condition = nullptr;
+    s.current.resume();
+    s.running = false;
+    if (s.top && s.top.done()) {
+        if (auto err = s.top.promise().error) {
             try {
                 std::rethrow_exception(err);
             } catch (const std::exception& ex) {
-                Log::error("Exception in routine \"{0}\" of {1} on {2}: {3}", s->name, s->host->typeName(),
-                           s->host->name(), ex.what());
+                Log::error("Exception in routine \"{0}\" of {1} on {2}: {3}", s.name, s.host->typeName(),
+                           s.host->name(), ex.what());
             } catch (...) {
-                Log::error("Exception in routine \"{0}\" on {1}", s->name, s->host->name());
+                Log::error("Exception in routine \"{0}\" on {1}", s.name, s.host->name());
             }
         }
-        finishRoutine(*s);
-    } else if (s->cancelled) {
-        finishRoutine(*s);
+        finishRoutine(s);
+    } else if (s.cancelled) {
+        finishRoutine(s);
     }
 }
 
@@ -128,8 +128,9 @@ void Engine::runRoutines(WaitKind phase) {
     if (phase == WaitKind::FixedStep) ++fixedPass_;
     if (phase == WaitKind::EndOfFrame) ++endOfFramePass_;
     const std::size_t n = routines_.size();
+    // The list only grows while it is walked (sweeps come after), so the states stay put.
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        std::shared_ptr<RoutineState> s = routines_[i];
+        RoutineState* s = routines_[i].get();
         if (s->done || s->cancelled || s->running) continue;
         bool ready = false;
         try {
@@ -141,7 +142,7 @@ void Engine::runRoutines(WaitKind phase) {
             finishRoutine(*s);
             continue;
         }
-        if (ready) resumeRoutine(s);
+        if (ready) resumeRoutine(*s);
     }
     if (phase == WaitKind::NextFrame) sweepRoutines();
 }
@@ -163,7 +164,7 @@ void Engine::stopRoutine(const RoutineHandle& handle) {
 
 void Engine::stopRoutines(Component& host, std::string_view name) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
+        RoutineState* s = routines_[i].get();
         if (s->host == &host && !s->done && s->name == name) {
             s->cancelled = true;
             if (!s->running) finishRoutine(*s);
@@ -173,7 +174,7 @@ void Engine::stopRoutines(Component& host, std::string_view name) {
 
 void Engine::stopAllRoutines(Component& host) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
+        RoutineState* s = routines_[i].get();
         if (s->host == &host && !s->done) {
             s->cancelled = true;
             if (!s->running) finishRoutine(*s);
@@ -183,7 +184,7 @@ void Engine::stopAllRoutines(Component& host) {
 
 void Engine::killRoutinesOfObject(GameObject& object) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
+        RoutineState* s = routines_[i].get();
         if (!s->done && &s->host->gameObject() == &object) {
             s->cancelled = true;
             if (!s->running) finishRoutine(*s);
