@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -67,7 +67,7 @@ struct Level {
     std::vector<Box> boxes;
     std::vector<bool> walkable;  // 100 x 100 cells, iz * 100 + ix
     int walkableCount = 0;
-    std::vector<Vector3> spawns;   // 200
+    std::vector<Vector3> spawns;  // 200
     std::vector<std::pair<Vector3, Vector3>> pathPairs;
     struct Ray {
         Vector3 from, to;
@@ -109,8 +109,8 @@ const Level& level() {
                 const float x0 = -50.0f + static_cast<float>(ix), x1 = x0 + 1.0f;
                 const float z0 = -50.0f + static_cast<float>(iz), z1 = z0 + 1.0f;
                 for (const Box& b : l.boxes) {
-                    if (x0 < b.cx + b.sx / 2 + rad && x1 > b.cx - b.sx / 2 - rad && z0 < b.cz + b.sz / 2 + rad &&
-                        z1 > b.cz - b.sz / 2 - rad) {
+                    if (x0 < b.cx + b.sx / 2 + rad && x1 > b.cx - b.sx / 2 - rad &&
+                        z0 < b.cz + b.sz / 2 + rad && z1 > b.cz - b.sz / 2 - rad) {
                         l.walkable[static_cast<std::size_t>(iz * 100 + ix)] = false;
                         break;
                     }
@@ -262,13 +262,15 @@ struct EngineLevel {
         } else {
             std::vector<Vector3> verts;
             for (int j = 0; j <= 100; ++j)
-                for (int i = 0; i <= 100; ++i) verts.emplace_back(-50.0f + static_cast<float>(i), 0.0f, -50.0f + static_cast<float>(j));
+                for (int i = 0; i <= 100; ++i)
+                    verts.emplace_back(-50.0f + static_cast<float>(i), 0.0f, -50.0f + static_cast<float>(j));
             // Indexed i + 101 j: the loop above runs j outer, i inner.
             std::vector<std::vector<int>> polys;
             for (int iz = 0; iz < 100; ++iz) {
                 for (int ix = 0; ix < 100; ++ix) {
                     if (!level().walkable[static_cast<std::size_t>(iz * 100 + ix)]) continue;
-                    polys.push_back({ix + 101 * iz, ix + 101 * (iz + 1), ix + 1 + 101 * (iz + 1), ix + 1 + 101 * iz});
+                    polys.push_back(
+                        {ix + 101 * iz, ix + 101 * (iz + 1), ix + 1 + 101 * (iz + 1), ix + 1 + 101 * iz});
                 }
             }
             nav3.buildFromPolygons(verts, polys, 1.0f, 0.1f);
@@ -425,13 +427,15 @@ struct BareLevel {
         if (dtStatusFailed(query->findNearestPoly(b, ext, &filter, &sb, pb)) || !sb) return false;
         static dtPolyRef polys[kMaxPath];
         int np = 0;
-        if (dtStatusFailed(query->findPath(sa, sb, pa, pb, &filter, polys, &np, kMaxPath)) || np == 0) return false;
+        if (dtStatusFailed(query->findPath(sa, sb, pa, pb, &filter, polys, &np, kMaxPath)) || np == 0)
+            return false;
         if (polys[np - 1] != sb) query->closestPointOnPoly(polys[np - 1], pb, pb, nullptr);
         static float straight[kMaxPath * 3];
         int ns = 0;
         query->findStraightPath(pa, pb, polys, np, straight, nullptr, nullptr, &ns, kMaxPath, 0);
         out.clear();
-        for (int i = 0; i < ns; ++i) out.emplace_back(straight[i * 3], straight[i * 3 + 1] - lift, straight[i * 3 + 2]);
+        for (int i = 0; i < ns; ++i)
+            out.emplace_back(straight[i * 3], straight[i * 3 + 1] - lift, straight[i * 3 + 2]);
         return true;
     }
 
@@ -507,7 +511,9 @@ MicroResult microBare(Nav nav) {
 
 }  // namespace
 
-const char* navName(Nav nav) { return nav == Nav::Grid ? "grid" : "recast"; }
+const char* navName(Nav nav) {
+    return nav == Nav::Grid ? "grid" : "recast";
+}
 
 std::vector<std::string> checkLines() {
     std::vector<std::string> out;
@@ -519,7 +525,8 @@ std::vector<std::string> checkLines() {
     const Level& l = level();
     for (int k : {0, 1, 149}) {
         const Box& b = l.boxes[static_cast<std::size_t>(k)];
-        std::snprintf(buf, sizeof buf, "CHECK box%d=(%.9f,%.9f,%.9f,%.9f,%.9f)", k, b.cx, b.cz, b.sx, b.sy, b.sz);
+        std::snprintf(buf, sizeof buf, "CHECK box%d=(%.9f,%.9f,%.9f,%.9f,%.9f)", k, b.cx, b.cz, b.sx, b.sy,
+                      b.sz);
         out.emplace_back(buf);
     }
     std::snprintf(buf, sizeof buf, "CHECK walkable_cells=%d", l.walkableCount);
@@ -533,8 +540,9 @@ std::vector<std::string> checkLines() {
     std::snprintf(buf, sizeof buf, "CHECK path0=(%.6f,%.6f)->(%.6f,%.6f)", a.x, a.z, b.x, b.z);
     out.emplace_back(buf);
     const auto& ray = l.rays[0];
-    std::snprintf(buf, sizeof buf, "CHECK ray0=(%.6f,%.6f,%.6f)->(%.6f,%.6f,%.6f) search_extents=(%.0f,%.0f,%.0f)",
-                  ray.from.x, ray.from.y, ray.from.z, ray.to.x, ray.to.y, ray.to.z, kSearchExtents.x, kSearchExtents.y,
+    std::snprintf(buf, sizeof buf,
+                  "CHECK ray0=(%.6f,%.6f,%.6f)->(%.6f,%.6f,%.6f) search_extents=(%.0f,%.0f,%.0f)", ray.from.x,
+                  ray.from.y, ray.from.z, ray.to.x, ray.to.y, ray.to.z, kSearchExtents.x, kSearchExtents.y,
                   kSearchExtents.z);
     out.emplace_back(buf);
     return out;
@@ -544,7 +552,9 @@ FramesResult runFrames(Nav nav, int n, Impl impl) {
     return impl == Impl::Engine ? framesEngine(nav, n) : framesBare(nav, n);
 }
 
-MicroResult runMicro(Nav nav, Impl impl) { return impl == Impl::Engine ? microEngine(nav) : microBare(nav); }
+MicroResult runMicro(Nav nav, Impl impl) {
+    return impl == Impl::Engine ? microEngine(nav) : microBare(nav);
+}
 
 }  // namespace agents
 
@@ -552,9 +562,14 @@ MicroResult runMicro(Nav nav, Impl impl) { return impl == Impl::Engine ? microEn
 static void BM_AgentsWorkloadFrames(benchmark::State& state) {
     const auto nav = state.range(1) == 0 ? agents::Nav::Grid : agents::Nav::Recast;
     for (auto _ : state) {
-        const agents::FramesResult r = agents::runFrames(nav, static_cast<int>(state.range(0)), agents::Impl::Engine);
+        const agents::FramesResult r =
+            agents::runFrames(nav, static_cast<int>(state.range(0)), agents::Impl::Engine);
         state.counters["logic_mean_ms"] = r.meanMs;
         state.counters["logic_p99_ms"] = r.p99Ms;
     }
 }
-BENCHMARK(BM_AgentsWorkloadFrames)->Args({50, 0})->Args({50, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgentsWorkloadFrames)
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

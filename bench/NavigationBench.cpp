@@ -61,7 +61,8 @@ struct Level {
         };
         add({0, -0.5f, 0}, {60, 1, 60});
         Lcg r{99};
-        for (int i = 0; i < 40; ++i) add({-27 + 54 * r.next(), 1, -27 + 54 * r.next()}, {1 + 2 * r.next(), 2, 1 + 2 * r.next()});
+        for (int i = 0; i < 40; ++i)
+            add({-27 + 54 * r.next(), 1, -27 + 54 * r.next()}, {1 + 2 * r.next(), 2, 1 + 2 * r.next()});
         engine::NavigationWorld::get().bake();
         while (static_cast<int>(spawns.size()) < agents) {
             engine::NavMeshHit hit;
@@ -85,7 +86,8 @@ void BM_CrowdEngine(benchmark::State& state) {
     auto frameOnce = [&] {
         const Vector3 t = target(frame);
         for (int i = 0; i < n; ++i) {
-            if (i % kRetargetEvery == frame % kRetargetEvery) agents[static_cast<std::size_t>(i)]->setDestination(t);
+            if (i % kRetargetEvery == frame % kRetargetEvery)
+                agents[static_cast<std::size_t>(i)]->setDestination(t);
         }
         level.e->step();
         ++frame;

@@ -87,7 +87,8 @@ struct BareScene {
             auto shape = std::make_unique<btBoxShape>(btVector3(b.half.x, b.half.y, b.half.z));
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shape.get());
-            o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
+            o->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
             o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
             world.addCollisionObject(o.get(), 1, -1);
             o->setActivationState(ISLAND_SLEEPING);
@@ -135,7 +136,10 @@ void BM_SphereCastEngine(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& [o, d] : s.scene.rays) {
             engine::RaycastHit hit;
-            hits += engine::Physics::sphereCast(o, kSphereRadius, d, hit, kRayLength, engine::Physics::AllLayers) ? 1 : 0;
+            hits +=
+                engine::Physics::sphereCast(o, kSphereRadius, d, hit, kRayLength, engine::Physics::AllLayers)
+                    ? 1
+                    : 0;
         }
     }
     benchmark::DoNotOptimize(hits);

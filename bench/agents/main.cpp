@@ -15,10 +15,11 @@ namespace {
 
 void printFrames(agents::Nav nav, int n, agents::Impl impl) {
     const agents::FramesResult r = agents::runFrames(nav, n, impl);
-    std::printf("%s mode=frames nav=%s n=%d frames=%d logic_mean_ms=%.4f logic_p50_ms=%.4f logic_p99_ms=%.4f "
-                "logic_max_ms=%.4f\n",
-                impl == agents::Impl::Engine ? "RESULT" : "BARE", agents::navName(nav), n, r.frames, r.meanMs, r.p50Ms,
-                r.p99Ms, r.maxMs);
+    std::printf(
+        "%s mode=frames nav=%s n=%d frames=%d logic_mean_ms=%.4f logic_p50_ms=%.4f logic_p99_ms=%.4f "
+        "logic_max_ms=%.4f\n",
+        impl == agents::Impl::Engine ? "RESULT" : "BARE", agents::navName(nav), n, r.frames, r.meanMs,
+        r.p50Ms, r.p99Ms, r.maxMs);
     std::printf("CHECK sightings nav=%s n=%d impl=%s count=%lld\n", agents::navName(nav), n,
                 impl == agents::Impl::Engine ? "engine" : "bare", r.sightings);
     std::fflush(stdout);
@@ -27,8 +28,8 @@ void printFrames(agents::Nav nav, int n, agents::Impl impl) {
 void printMicro(agents::Nav nav, agents::Impl impl) {
     const agents::MicroResult r = agents::runMicro(nav, impl);
     std::printf("%s mode=micro nav=%s path_queries=%d path_qps=%.1f rays=%d rays_per_s=%.1f hit_frac=%.4f\n",
-                impl == agents::Impl::Engine ? "RESULT" : "BARE", agents::navName(nav), r.pathQueries, r.pathQps, r.rays,
-                r.raysPerSecond, r.hitFraction);
+                impl == agents::Impl::Engine ? "RESULT" : "BARE", agents::navName(nav), r.pathQueries,
+                r.pathQps, r.rays, r.raysPerSecond, r.hitFraction);
     std::fflush(stdout);
 }
 
@@ -42,9 +43,12 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         const auto eq = a.find('=');
         const std::string key = a.substr(0, eq), value = eq == std::string::npos ? "" : a.substr(eq + 1);
-        if (key == "mode") mode = value;
-        else if (key == "nav") navText = value;
-        else if (key == "n") n = std::atoi(value.c_str());
+        if (key == "mode")
+            mode = value;
+        else if (key == "nav")
+            navText = value;
+        else if (key == "n")
+            n = std::atoi(value.c_str());
         else if (key == "impl" && (value == "engine" || value == "bare"))
             impl = value == "bare" ? agents::Impl::Bare : agents::Impl::Engine;
         else {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <btBulletCollisionCommon.h>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -17,10 +17,13 @@ namespace engine {
 
 namespace {
 
-float maxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+float maxAbs(float a, float b) {
+    return std::max(std::fabs(a), std::fabs(b));
+}
 
 // Appends a triangle whose front face looks away from `inside` (for convex solids).
-void addOutward(std::vector<Vector3>& out, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& inside) {
+void addOutward(std::vector<Vector3>& out, const Vector3& a, const Vector3& b, const Vector3& c,
+                const Vector3& inside) {
     const Vector3 n = Vector3::cross(b - a, c - a);
     const Vector3 centroid = (a + b + c) / 3.0f;
     out.push_back(a);
@@ -47,9 +50,12 @@ void addRoundSolid(std::vector<Vector3>& out, const Vector3& center, const Quate
         Vector3 v;
         const float u = std::cos(azimuth) * across;
         const float w = std::sin(azimuth) * across;
-        if (axis == 0) v = {along, u, w};
-        else if (axis == 2) v = {u, w, along};
-        else v = {u, along, w};
+        if (axis == 0)
+            v = {along, u, w};
+        else if (axis == 2)
+            v = {u, w, along};
+        else
+            v = {u, along, w};
         return center + rot * v;
     };
     for (int ring = 0; ring < kRings; ++ring) {
@@ -101,25 +107,35 @@ Vector3 Bounds::closestPoint(const Vector3& p) const {
     return {std::clamp(p.x, mn.x, mx.x), std::clamp(p.y, mn.y, mx.y), std::clamp(p.z, mn.z, mx.z)};
 }
 
-float Bounds::sqrDistance(const Vector3& p) const { return Vector3::sqrDistance(p, closestPoint(p)); }
+float Bounds::sqrDistance(const Vector3& p) const {
+    return Vector3::sqrDistance(p, closestPoint(p));
+}
 
-void Bounds::encapsulate(const Vector3& p) { *this = fromMinMax(Vector3::min(min(), p), Vector3::max(max(), p)); }
+void Bounds::encapsulate(const Vector3& p) {
+    *this = fromMinMax(Vector3::min(min(), p), Vector3::max(max(), p));
+}
 
 void Bounds::encapsulate(const Bounds& b) {
     encapsulate(b.min());
     encapsulate(b.max());
 }
 
-void Bounds::expand(float amount) { extents += Vector3(amount, amount, amount) * 0.5f; }
+void Bounds::expand(float amount) {
+    extents += Vector3(amount, amount, amount) * 0.5f;
+}
 
 // ---- PhysicMaterial -------------------------------------------------------------------------------------
 
 float PhysicMaterial::combine(float a, PhysicMaterialCombine ma, float b, PhysicMaterialCombine mb) {
     switch (std::max(ma, mb)) {
-        case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
-        case PhysicMaterialCombine::Minimum: return std::min(a, b);
-        case PhysicMaterialCombine::Multiply: return a * b;
-        case PhysicMaterialCombine::Maximum: return std::max(a, b);
+        case PhysicMaterialCombine::Average:
+            return (a + b) * 0.5f;
+        case PhysicMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicMaterialCombine::Multiply:
+            return a * b;
+        case PhysicMaterialCombine::Maximum:
+            return std::max(a, b);
     }
     return (a + b) * 0.5f;
 }
@@ -152,7 +168,9 @@ void Collider::setSharedMaterial(std::shared_ptr<PhysicMaterial> m) {
     ownMaterial_ = false;
 }
 
-void Collider::setMaterial(const PhysicMaterial& m) { material() = m; }
+void Collider::setMaterial(const PhysicMaterial& m) {
+    material() = m;
+}
 
 Vector3 Collider::shapeWorldPosition() const {
     const Transform& t = transform();
@@ -161,7 +179,9 @@ Vector3 Collider::shapeWorldPosition() const {
     return t.position() + t.rotation() * offset;
 }
 
-Quaternion Collider::shapeWorldRotation() const { return transform().rotation(); }
+Quaternion Collider::shapeWorldRotation() const {
+    return transform().rotation();
+}
 
 bool Collider::containsPoint(const Vector3& worldPoint) const {
     if (kind() == Kind::Mesh || kind() == Kind::Terrain) return false;
@@ -169,9 +189,13 @@ bool Collider::containsPoint(const Vector3& worldPoint) const {
     return containsLocal(local);
 }
 
-bool Collider::containsLocal(const Vector3& p) const { return containsScaled(p); }
+bool Collider::containsLocal(const Vector3& p) const {
+    return containsScaled(p);
+}
 
-Vector3 Collider::closestPointOnBounds(const Vector3& p) const { return bounds().closestPoint(p); }
+Vector3 Collider::closestPointOnBounds(const Vector3& p) const {
+    return bounds().closestPoint(p);
+}
 
 void Collider::shapeChanged() {
     shapeDirty_ = true;
@@ -180,7 +204,9 @@ void Collider::shapeChanged() {
     }
 }
 
-void Collider::engineEnable() { PhysicsWorld::get().addCollider(*this); }
+void Collider::engineEnable() {
+    PhysicsWorld::get().addCollider(*this);
+}
 
 void Collider::engineDisable() {
     if (PhysicsWorld* w = PhysicsWorld::existing()) w->removeCollider(*this);
@@ -203,7 +229,9 @@ void BoxCollider::setSize(const Vector3& s) {
 }
 
 btCollisionShape* BoxCollider::buildShape(const Vector3& scale) {
-    scaledHalf_ = Vector3(std::fabs(size_.x * scale.x), std::fabs(size_.y * scale.y), std::fabs(size_.z * scale.z)) * 0.5f;
+    scaledHalf_ =
+        Vector3(std::fabs(size_.x * scale.x), std::fabs(size_.y * scale.y), std::fabs(size_.z * scale.z)) *
+        0.5f;
     const float minHalf = std::min({scaledHalf_.x, scaledHalf_.y, scaledHalf_.z});
     auto* box = new btBoxShape(btVector3(scaledHalf_.x, scaledHalf_.y, scaledHalf_.z));
     // The margin lies inside the box; thin boxes need a thinner one.
@@ -223,7 +251,8 @@ void BoxCollider::appendTriangles(std::vector<Vector3>& out) const {
         return c + r * Vector3((i & 1) ? s.x : -s.x, (i & 2) ? s.y : -s.y, (i & 4) ? s.z : -s.z);
     };
     // Faces as corner quads (bit 0 x, bit 1 y, bit 2 z).
-    const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+    const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                             {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
     for (const auto& f : faces) {
         addOutward(out, corner(f[0]), corner(f[1]), corner(f[2]), c);
         addOutward(out, corner(f[0]), corner(f[2]), corner(f[3]), c);
@@ -247,7 +276,9 @@ btCollisionShape* SphereCollider::buildShape(const Vector3& scale) {
     return new btSphereShape(scaledRadius_);
 }
 
-bool SphereCollider::containsScaled(const Vector3& p) const { return p.sqrMagnitude() < scaledRadius_ * scaledRadius_; }
+bool SphereCollider::containsScaled(const Vector3& p) const {
+    return p.sqrMagnitude() < scaledRadius_ * scaledRadius_;
+}
 
 void SphereCollider::appendTriangles(std::vector<Vector3>& out) const {
     const Vector3 s = transform().lossyScale();
@@ -274,7 +305,8 @@ void CapsuleCollider::setHeight(float h) {
 
 void CapsuleCollider::setDirection(int axis) {
     if (axis < 0 || axis > 2) {
-        Log::warning("CapsuleCollider on {0}: direction {1} must be 0, 1 or 2, kept {2}", name(), axis, direction_);
+        Log::warning("CapsuleCollider on {0}: direction {1} must be 0, 1 or 2, kept {2}", name(), axis,
+                     direction_);
         return;
     }
     direction_ = axis;
@@ -308,7 +340,8 @@ bool CapsuleCollider::containsScaled(const Vector3& p) const {
 }
 
 void CapsuleCollider::worldSegment(Vector3& a, Vector3& b, float& r) const {
-    const Vector3 axis = direction_ == 0 ? Vector3::right() : (direction_ == 2 ? Vector3::forward() : Vector3::up());
+    const Vector3 axis =
+        direction_ == 0 ? Vector3::right() : (direction_ == 2 ? Vector3::forward() : Vector3::up());
     const Vector3 c = shapeWorldPosition();
     const Vector3 d = shapeWorldRotation() * axis * scaledHalfSegment_;
     a = c - d;
@@ -364,7 +397,8 @@ btCollisionShape* MeshCollider::buildShape(const Vector3& scale) {
     const int vertexCount = static_cast<int>(mesh_->vertices.size());
     if (convex_) {
         auto* hull = new btConvexHullShape();
-        for (const Vector3& v : mesh_->vertices) hull->addPoint(btVector3(v.x * scale.x, v.y * scale.y, v.z * scale.z), false);
+        for (const Vector3& v : mesh_->vertices)
+            hull->addPoint(btVector3(v.x * scale.x, v.y * scale.y, v.z * scale.z), false);
         hull->recalcLocalAabb();
         return hull;
     }
@@ -382,10 +416,11 @@ btCollisionShape* MeshCollider::buildShape(const Vector3& scale) {
     const std::size_t triCount = mesh_->triangles.size() / 3;
     data->indices.reserve(triCount * 3);
     for (std::size_t t = 0; t < triCount; ++t) {
-        const int a = mesh_->triangles[t * 3], b = mesh_->triangles[t * 3 + 1], c = mesh_->triangles[t * 3 + 2];
+        const int a = mesh_->triangles[t * 3], b = mesh_->triangles[t * 3 + 1],
+                  c = mesh_->triangles[t * 3 + 2];
         if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) {
-            Log::warning("MeshCollider on {0}: triangle {1} indexes past the {2} vertices, skipped", name(), t,
-                         vertexCount);
+            Log::warning("MeshCollider on {0}: triangle {1} indexes past the {2} vertices, skipped", name(),
+                         t, vertexCount);
             continue;
         }
         data->indices.push_back(a);
@@ -456,7 +491,8 @@ btCollisionShape* TerrainCollider::buildShape(const Vector3& /*scale*/) {
     const Vector3 size = data_->size();
     heights_.assign(static_cast<std::size_t>(res) * static_cast<std::size_t>(res), 0.0f);
     for (int z = 0; z < res; ++z) {
-        for (int x = 0; x < res; ++x) heights_[static_cast<std::size_t>(z * res + x)] = data_->getHeight(x, z);
+        for (int x = 0; x < res; ++x)
+            heights_[static_cast<std::size_t>(z * res + x)] = data_->getHeight(x, z);
     }
     builtDataVersion_ = data_->version();
     const float maxHeight = std::max(size.y, 1e-3f);
@@ -474,7 +510,8 @@ void TerrainCollider::appendTriangles(std::vector<Vector3>& out) const {
     const float dx = size.x / static_cast<float>(res - 1);
     const float dz = size.z / static_cast<float>(res - 1);
     auto v = [&](int x, int z) {
-        return corner + Vector3(static_cast<float>(x) * dx, data_->getHeight(x, z), static_cast<float>(z) * dz);
+        return corner +
+               Vector3(static_cast<float>(x) * dx, data_->getHeight(x, z), static_cast<float>(z) * dz);
     };
     for (int z = 0; z + 1 < res; ++z) {
         for (int x = 0; x + 1 < res; ++x) {

@@ -37,13 +37,13 @@ struct Bounds {
     Vector3 size() const { return extents * 2.0f; }
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
-    bool contains(const Vector3& p) const;          // borders included
-    bool intersects(const Bounds& other) const;     // touching counts
-    Vector3 closestPoint(const Vector3& p) const;   // p itself when inside
-    float sqrDistance(const Vector3& p) const;      // 0 inside
+    bool contains(const Vector3& p) const;         // borders included
+    bool intersects(const Bounds& other) const;    // touching counts
+    Vector3 closestPoint(const Vector3& p) const;  // p itself when inside
+    float sqrDistance(const Vector3& p) const;     // 0 inside
     void encapsulate(const Vector3& p);
     void encapsulate(const Bounds& b);
-    void expand(float amount);                      // grows the size by amount on every axis
+    void expand(float amount);  // grows the size by amount on every axis
 };
 
 // ---- materials ---------------------------------------------------------------------------------------
@@ -52,7 +52,7 @@ enum class PhysicMaterialCombine { Average, Minimum, Multiply, Maximum };
 // Friction and bounce of a surface. The combine mode of the two parties in contact that ranks higher
 // (Average < Minimum < Multiply < Maximum) decides. Changes apply to contacts from the next step on.
 class PhysicMaterial {
-public:
+  public:
     PhysicMaterial() = default;
     explicit PhysicMaterial(std::string n) : name(std::move(n)) {}
 
@@ -68,7 +68,7 @@ public:
 
 // ---- Collider ---------------------------------------------------------------------------------------
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     // ---- editor values
@@ -114,7 +114,7 @@ public:
     virtual void appendTriangles(std::vector<Vector3>& out) const = 0;
     std::uint64_t physicsId() const { return id_; }
 
-protected:
+  protected:
     Collider() = default;
     // Size or offset changed: the shape is rebuilt before the next step or query.
     void shapeChanged();
@@ -125,7 +125,7 @@ protected:
     void engineDisable() override;
     void engineDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
 
     bool isTrigger_ = false;
@@ -135,23 +135,23 @@ private:
     // world bookkeeping (PhysicsWorld)
     bool registered_ = false;
     std::uint64_t id_ = 0;
-    std::size_t slot_ = 0;                       // index in the world's collider list
-    btCollisionShape* shape_ = nullptr;           // owned by the world
-    btCollisionObject* object_ = nullptr;         // own object when standalone (static, trigger or concave)
-    Rigidbody* body_ = nullptr;                   // the body whose compound holds it, or that it follows
+    std::size_t slot_ = 0;                 // index in the world's collider list
+    btCollisionShape* shape_ = nullptr;    // owned by the world
+    btCollisionObject* object_ = nullptr;  // own object when standalone (static, trigger or concave)
+    Rigidbody* body_ = nullptr;            // the body whose compound holds it, or that it follows
     bool inCompound_ = false;
     bool shapeDirty_ = true;
-    bool movable_ = false;                        // moved once by code or attached to a body: synced before queries
+    bool movable_ = false;  // moved once by code or attached to a body: synced before queries
     unsigned long long syncedVersion_ = 0;
     int syncedLayer_ = 0;
     Vector3 builtScale_;
-    Vector3 relPosition_;                         // pose relative to the body (compound children)
+    Vector3 relPosition_;  // pose relative to the body (compound children)
     Quaternion relRotation_;
 };
 
 // ---- shapes ------------------------------------------------------------------------------------------
 class BoxCollider : public Collider {
-public:
+  public:
     const Vector3& center() const { return center_; }
     void setCenter(const Vector3& c);
     const Vector3& size() const { return size_; }
@@ -162,17 +162,17 @@ public:
     btCollisionShape* buildShape(const Vector3& scale) override;
     void appendTriangles(std::vector<Vector3>& out) const override;
 
-protected:
+  protected:
     bool containsScaled(const Vector3& p) const override;
 
-private:
+  private:
     Vector3 center_ = Vector3::zero();
     Vector3 size_ = Vector3::one();
     Vector3 scaledHalf_ = Vector3(0.5f, 0.5f, 0.5f);
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     const Vector3& center() const { return center_; }
     void setCenter(const Vector3& c);
     float radius() const { return radius_; }
@@ -183,10 +183,10 @@ public:
     btCollisionShape* buildShape(const Vector3& scale) override;
     void appendTriangles(std::vector<Vector3>& out) const override;
 
-protected:
+  protected:
     bool containsScaled(const Vector3& p) const override;
 
-private:
+  private:
     Vector3 center_ = Vector3::zero();
     float radius_ = 0.5f;
     float scaledRadius_ = 0.5f;
@@ -194,7 +194,7 @@ private:
 
 // Height is the total height, caps included; direction 0, 1, 2 is the local x, y or z axis.
 class CapsuleCollider : public Collider {
-public:
+  public:
     const Vector3& center() const { return center_; }
     void setCenter(const Vector3& c);
     float radius() const { return radius_; }
@@ -211,10 +211,10 @@ public:
     // World centres of the two cap spheres and the world radius, at scale.
     void worldSegment(Vector3& a, Vector3& b, float& r) const;
 
-protected:
+  protected:
     bool containsScaled(const Vector3& p) const override;
 
-private:
+  private:
     Vector3 center_ = Vector3::zero();
     float radius_ = 0.5f;
     float height_ = 2.0f;
@@ -231,7 +231,7 @@ struct CollisionMesh {
 };
 
 class MeshCollider : public Collider {
-public:
+  public:
     ~MeshCollider() override;
     const std::shared_ptr<const CollisionMesh>& sharedMesh() const { return mesh_; }
     void setSharedMesh(std::shared_ptr<const CollisionMesh> mesh);
@@ -244,7 +244,7 @@ public:
     btCollisionShape* buildShape(const Vector3& scale) override;
     void appendTriangles(std::vector<Vector3>& out) const override;
 
-private:
+  private:
     void freeMeshData();
     std::shared_ptr<const CollisionMesh> mesh_;
     bool convex_ = false;
@@ -253,7 +253,7 @@ private:
 
 // A height field over the terrain data's size, from the object's position (its corner).
 class TerrainCollider : public Collider {
-public:
+  public:
     ~TerrainCollider() override;
     const std::shared_ptr<TerrainData>& terrainData() const { return data_; }
     void setTerrainData(std::shared_ptr<TerrainData> data);
@@ -266,7 +266,7 @@ public:
     // Re-reads the heights (TerrainData::setHeights calls it through the terrain).
     void refreshHeights() { shapeChanged(); }
 
-private:
+  private:
     std::shared_ptr<TerrainData> data_;
     std::vector<float> heights_;  // the copy the height field reads
     unsigned long long builtDataVersion_ = 0;

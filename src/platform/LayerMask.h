@@ -24,7 +24,8 @@ struct LayerMask {
         return static_cast<int>(m);
     }
     constexpr bool contains(int layerNumber) const {
-        return layerNumber >= 0 && layerNumber < 32 && ((static_cast<unsigned>(value) >> layerNumber) & 1u) != 0;
+        return layerNumber >= 0 && layerNumber < 32 &&
+               ((static_cast<unsigned>(value) >> layerNumber) & 1u) != 0;
     }
 
     // Layer names: the built-in ones ("Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4,

@@ -18,6 +18,8 @@ bool NavMesh::calculatePath(const Vector3& source, const Vector3& target, int ar
     return NavigationWorld::get().calculatePath(source, target, areaMask, path);
 }
 
-bool NavMesh::available() { return NavigationWorld::get().hasNavMesh(); }
+bool NavMesh::available() {
+    return NavigationWorld::get().hasNavMesh();
+}
 
 }  // namespace engine

@@ -11,10 +11,13 @@
 namespace engine {
 
 namespace {
-Vector3 fromArr(const float* a) { return {a[0], a[1], a[2]}; }
+Vector3 fromArr(const float* a) {
+    return {a[0], a[1], a[2]};
+}
 
 bool pending(const dtCrowdAgent& ag) {
-    return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING || ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+    return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 }  // namespace
@@ -25,7 +28,9 @@ NavMeshAgent::~NavMeshAgent() {
     }
 }
 
-void NavMeshAgent::engineEnable() { NavigationWorld::get().addAgent(*this); }
+void NavMeshAgent::engineEnable() {
+    NavigationWorld::get().addAgent(*this);
+}
 
 void NavMeshAgent::engineDisable() {
     if (NavigationWorld* w = NavigationWorld::existing()) w->removeAgent(*this);
@@ -39,7 +44,8 @@ void NavMeshAgent::engineDestroy() {
 
 bool NavMeshAgent::setDestination(const Vector3& target) {
     if (!isOnNavMesh()) {
-        Log::error("NavMeshAgent on {0}: setDestination needs an active agent placed on a navigation mesh", name());
+        Log::error("NavMeshAgent on {0}: setDestination needs an active agent placed on a navigation mesh",
+                   name());
         return false;
     }
     if (!NavigationWorld::get().requestDestination(*this, target)) {
@@ -72,7 +78,8 @@ bool NavMeshAgent::isOnNavMesh() const {
 bool NavMeshAgent::hasPath() const {
     const NavigationWorld* w = NavigationWorld::existing();
     const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
-    return ag && hasDestination_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0;
+    return ag && hasDestination_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+           ag->corridor.getPathCount() > 0;
 }
 
 bool NavMeshAgent::pathPending() const {
@@ -84,9 +91,11 @@ bool NavMeshAgent::pathPending() const {
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
     const NavigationWorld* w = NavigationWorld::existing();
     const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
-    if (!ag || !hasDestination_ || ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::PathInvalid;
+    if (!ag || !hasDestination_ || ag->targetState == DT_CROWDAGENT_TARGET_FAILED)
+        return NavMeshPathStatus::PathInvalid;
     if (pending(*ag)) return NavMeshPathStatus::PathComplete;  // not known yet
-    return ag->corridor.getLastPoly() == targetRef_ ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+    return ag->corridor.getLastPoly() == targetRef_ ? NavMeshPathStatus::PathComplete
+                                                    : NavMeshPathStatus::PathPartial;
 }
 
 NavMeshPath NavMeshAgent::path() const {
@@ -100,8 +109,8 @@ NavMeshPath NavMeshAgent::path() const {
     int n = 0;
     const dtNavMeshQuery* q = w->pathQuery();
     if (!q) return out;
-    q->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(), verts,
-                        flags, refs, &n, 32, 0);
+    q->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+                        ag->corridor.getPathCount(), verts, flags, refs, &n, 32, 0);
     const Vector3 lift(0, w->surfaceLift(), 0);
     for (int i = 0; i < n; ++i) out.corners.push_back(fromArr(&verts[i * 3]) - lift);
     out.status = pathStatus();
@@ -157,7 +166,8 @@ Vector3 NavMeshAgent::steeringTarget() const {
 }
 
 bool NavMeshAgent::calculatePath(const Vector3& target, NavMeshPath& out) const {
-    return NavigationWorld::get().calculatePath(nextPosition() - Vector3(0, baseOffset, 0), target, areaMask, out);
+    return NavigationWorld::get().calculatePath(nextPosition() - Vector3(0, baseOffset, 0), target, areaMask,
+                                                out);
 }
 
 }  // namespace engine

@@ -14,21 +14,21 @@
 namespace engine {
 
 class NavMeshAgent : public Component {
-public:
+  public:
     ~NavMeshAgent() override;
 
     // ---- editor values (read every frame)
     float radius = 0.5f;
     float height = 2.0f;
-    float baseOffset = 0.0f;          // the object's height above the mesh
-    float speed = 3.5f;               // m/s
-    float angularSpeed = 120.0f;      // degrees per second
-    float acceleration = 8.0f;        // m/s^2
-    float stoppingDistance = 0.0f;    // stops this far from the destination
+    float baseOffset = 0.0f;        // the object's height above the mesh
+    float speed = 3.5f;             // m/s
+    float angularSpeed = 120.0f;    // degrees per second
+    float acceleration = 8.0f;      // m/s^2
+    float stoppingDistance = 0.0f;  // stops this far from the destination
     bool autoBraking = true;
     bool updatePosition = true;
     bool updateRotation = true;
-    bool obstacleAvoidance = true;    // steer around other agents
+    bool obstacleAvoidance = true;  // steer around other agents
     int areaMask = NavMesh::AllAreas;
 
     // ---- travelling
@@ -61,12 +61,12 @@ public:
     NavMeshPath path() const;
     bool calculatePath(const Vector3& target, NavMeshPath& out) const;
 
-protected:
+  protected:
     void engineEnable() override;
     void engineDisable() override;
     void engineDestroy() override;
 
-private:
+  private:
     friend class NavigationWorld;
     friend struct NavigationWorld::Impl;
 

@@ -83,7 +83,8 @@ struct NavigationWorld::Impl {
 
     static dtQueryFilter filterFor(int areaMask) {
         dtQueryFilter f;
-        f.setIncludeFlags(areaMask == NavMesh::AllAreas ? 0xffff : static_cast<unsigned short>(areaMask & 0xffff));
+        f.setIncludeFlags(areaMask == NavMesh::AllAreas ? 0xffff
+                                                        : static_cast<unsigned short>(areaMask & 0xffff));
         f.setExcludeFlags(0);
         return f;
     }
@@ -195,7 +196,8 @@ struct NavigationWorld::Impl {
     }
 
     // Nearest polygon to a world point; `at` gets the point on it in the mesh's own heights.
-    bool nearest(const Vector3& p, const Vector3& extents, const dtQueryFilter& f, dtPolyRef& ref, float* at) const {
+    bool nearest(const Vector3& p, const Vector3& extents, const dtQueryFilter& f, dtPolyRef& ref,
+                 float* at) const {
         if (!query) return false;
         float pos[3], ext[3];
         toArr(in(p), pos);
@@ -274,8 +276,9 @@ struct NavigationWorld::Impl {
             if (a->transform().worldVersion() != a->writtenVersion_) followTransform(*a, *ag);
             dtCrowdAgentParams p = ag->params;
             bool changed = false;
-            if (a->speed != a->appliedSpeed_ || a->acceleration != a->appliedAccel_ || a->radius != a->appliedRadius_ ||
-                a->height != a->appliedHeight_ || a->obstacleAvoidance != a->appliedAvoidance_) {
+            if (a->speed != a->appliedSpeed_ || a->acceleration != a->appliedAccel_ ||
+                a->radius != a->appliedRadius_ || a->height != a->appliedHeight_ ||
+                a->obstacleAvoidance != a->appliedAvoidance_) {
                 p = paramsFor(*a);
                 changed = true;
             }
@@ -318,9 +321,9 @@ struct NavigationWorld::Impl {
     }
 
     // ---- Recast ------------------------------------------------------------------------------------
-    bool buildTile(const NavMeshBuildSettings& s, const std::vector<float>& verts, const std::vector<int>& tris,
-                   const float* bmin, const float* bmax, int tileSize, int tx, int tz, unsigned char** outData,
-                   int* outSize) const {
+    bool buildTile(const NavMeshBuildSettings& s, const std::vector<float>& verts,
+                   const std::vector<int>& tris, const float* bmin, const float* bmax, int tileSize, int tx,
+                   int tz, unsigned char** outData, int* outSize) const {
         Context ctx;
         rcConfig cfg{};
         cfg.cs = s.cellSize;
@@ -361,7 +364,8 @@ struct NavigationWorld::Impl {
                 rcVmin(mn, v);
                 rcVmax(mx, v);
             }
-            if (mx[0] < cfg.bmin[0] || mn[0] > cfg.bmax[0] || mx[2] < cfg.bmin[2] || mn[2] > cfg.bmax[2]) continue;
+            if (mx[0] < cfg.bmin[0] || mn[0] > cfg.bmax[0] || mx[2] < cfg.bmin[2] || mn[2] > cfg.bmax[2])
+                continue;
             local.insert(local.end(), {tris[t], tris[t + 1], tris[t + 2]});
         }
         if (local.empty()) return false;
@@ -375,32 +379,40 @@ struct NavigationWorld::Impl {
         rcPolyMeshDetail* dmesh = nullptr;
         bool ok = false;
         do {
-            if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+            if (!solid ||
+                !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
                 break;
             std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
-            rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, local.data(), ntris, areas.data());
+            rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, local.data(), ntris,
+                                    areas.data());
             if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, local.data(), areas.data(), ntris, *solid,
                                       cfg.walkableClimb))
                 break;
-            if (s.filterLowHangingObstacles) rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+            if (s.filterLowHangingObstacles)
+                rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
             if (s.filterLedgeSpans) rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-            if (s.filterWalkableLowHeightSpans) rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+            if (s.filterWalkableLowHeightSpans)
+                rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
             chf = rcAllocCompactHeightfield();
-            if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) break;
+            if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+                break;
             if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) break;
             if (!rcBuildDistanceField(&ctx, *chf)) break;
             if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) break;
             cset = rcAllocContourSet();
-            if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) break;
+            if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
+                break;
             if (cset->nconts == 0) break;
             pmesh = rcAllocPolyMesh();
             if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) break;
             dmesh = rcAllocPolyMeshDetail();
-            if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+            if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist,
+                                                 cfg.detailSampleMaxError, *dmesh))
                 break;
             if (pmesh->nverts >= 0xffff) {
-                Log::error("Navigation: a tile has {0} vertices, more than one tile can hold; use smaller tiles",
-                           pmesh->nverts);
+                Log::error(
+                    "Navigation: a tile has {0} vertices, more than one tile can hold; use smaller tiles",
+                    pmesh->nverts);
                 break;
             }
             for (int i = 0; i < pmesh->npolys; ++i) {
@@ -442,7 +454,9 @@ struct NavigationWorld::Impl {
 };
 
 // ======================================================================================================
-NavigationWorld::NavigationWorld() : impl_(std::make_unique<Impl>()) { g_nav = this; }
+NavigationWorld::NavigationWorld() : impl_(std::make_unique<Impl>()) {
+    g_nav = this;
+}
 
 NavigationWorld::~NavigationWorld() {
     for (NavMeshAgent* a : impl_->agents) {
@@ -458,14 +472,26 @@ NavigationWorld& NavigationWorld::get() {
     return Engine::get().module<NavigationWorld>();
 }
 
-NavigationWorld* NavigationWorld::existing() { return g_nav; }
+NavigationWorld* NavigationWorld::existing() {
+    return g_nav;
+}
 
-bool NavigationWorld::hasNavMesh() const { return impl_->mesh != nullptr; }
-int NavigationWorld::tileCount() const { return impl_->tiles; }
-int NavigationWorld::polygonCount() const { return impl_->polys; }
-int NavigationWorld::agentCount() const { return static_cast<int>(impl_->agents.size()); }
+bool NavigationWorld::hasNavMesh() const {
+    return impl_->mesh != nullptr;
+}
+int NavigationWorld::tileCount() const {
+    return impl_->tiles;
+}
+int NavigationWorld::polygonCount() const {
+    return impl_->polys;
+}
+int NavigationWorld::agentCount() const {
+    return static_cast<int>(impl_->agents.size());
+}
 
-void NavigationWorld::clear() { impl_->reset(); }
+void NavigationWorld::clear() {
+    impl_->reset();
+}
 
 void NavigationWorld::sceneLoaded() {
     if (!bakeOnSceneLoad) return;
@@ -499,8 +525,8 @@ bool NavigationWorld::bake() {
 bool NavigationWorld::bakeTriangles(const std::vector<Vector3>& triangles) {
     const NavMeshBuildSettings& s = buildSettings;
     if (triangles.size() < 3 || s.cellSize <= 0 || s.cellHeight <= 0) {
-        Log::warning("Navigation: bake needs triangles and positive cell sizes (cell {0}, height {1})", s.cellSize,
-                     s.cellHeight);
+        Log::warning("Navigation: bake needs triangles and positive cell sizes (cell {0}, height {1})",
+                     s.cellSize, s.cellHeight);
         return false;
     }
     std::vector<float> verts;
@@ -561,7 +587,8 @@ bool NavigationWorld::bakeTriangles(const std::vector<Vector3>& triangles) {
     int built = 0;
     for (int z = 0; z < th; ++z) {
         for (int x = 0; x < tw; ++x) {
-            float tmin[3] = {bmin[0] + static_cast<float>(x) * tileWorld, bmin[1], bmin[2] + static_cast<float>(z) * tileWorld};
+            float tmin[3] = {bmin[0] + static_cast<float>(x) * tileWorld, bmin[1],
+                             bmin[2] + static_cast<float>(z) * tileWorld};
             float tmax[3] = {bmin[0] + static_cast<float>(x + 1) * tileWorld, bmax[1],
                              bmin[2] + static_cast<float>(z + 1) * tileWorld};
             unsigned char* data = nullptr;
@@ -587,7 +614,8 @@ bool NavigationWorld::buildFromPolygons(const std::vector<Vector3>& vertices,
                                         const std::vector<std::vector<int>>& polygons, float cellSize,
                                         float cellHeight) {
     const int nvp = 6;
-    if (vertices.empty() || polygons.empty() || vertices.size() >= 0xffff || cellSize <= 0 || cellHeight <= 0) {
+    if (vertices.empty() || polygons.empty() || vertices.size() >= 0xffff || cellSize <= 0 ||
+        cellHeight <= 0) {
         Log::warning("Navigation: a polygon mesh needs 1..65534 vertices, polygons and positive cell sizes");
         return false;
     }
@@ -613,16 +641,19 @@ bool NavigationWorld::buildFromPolygons(const std::vector<Vector3>& vertices,
     for (std::size_t i = 0; i < np; ++i) {
         const auto& poly = polygons[i];
         if (poly.size() < 3 || poly.size() > static_cast<std::size_t>(nvp)) {
-            Log::warning("Navigation: polygon {0} has {1} vertices (3 to 6 allowed), skipped", i, poly.size());
+            Log::warning("Navigation: polygon {0} has {1} vertices (3 to 6 allowed), skipped", i,
+                         poly.size());
             continue;
         }
         bool valid = true;
         for (int idx : poly) valid = valid && idx >= 0 && static_cast<std::size_t>(idx) < vertices.size();
         if (!valid) {
-            Log::warning("Navigation: polygon {0} indexes past the {1} vertices, skipped", i, vertices.size());
+            Log::warning("Navigation: polygon {0} indexes past the {1} vertices, skipped", i,
+                         vertices.size());
             continue;
         }
-        for (std::size_t j = 0; j < poly.size(); ++j) polys[i * nvp * 2 + j] = static_cast<unsigned short>(poly[j]);
+        for (std::size_t j = 0; j < poly.size(); ++j)
+            polys[i * nvp * 2 + j] = static_cast<unsigned short>(poly[j]);
     }
     std::size_t valid = 0;
     for (std::size_t i = 0; i < np; ++i) valid += polys[i * nvp * 2] != RC_MESH_NULL_IDX ? 1 : 0;
@@ -641,7 +672,8 @@ bool NavigationWorld::buildFromPolygons(const std::vector<Vector3>& vertices,
             if (!inserted) {
                 const auto [other, edge] = it->second;
                 p[nvp + j] = static_cast<unsigned short>(other);
-                polys[other * nvp * 2 + static_cast<std::size_t>(nvp + edge)] = static_cast<unsigned short>(i);
+                polys[other * nvp * 2 + static_cast<std::size_t>(nvp + edge)] =
+                    static_cast<unsigned short>(i);
             }
         }
     }
@@ -682,7 +714,8 @@ bool NavigationWorld::buildFromPolygons(const std::vector<Vector3>& vertices,
 
 // ---- queries -------------------------------------------------------------------------------------------
 
-bool NavigationWorld::samplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const {
+bool NavigationWorld::samplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance,
+                                     int areaMask) const {
     hit = NavMeshHit{};
     if (!impl_->query || !(maxDistance > 0.0f)) return false;
     dtPolyRef ref = 0;
@@ -709,13 +742,15 @@ bool NavigationWorld::calculatePath(const Vector3& source, const Vector3& target
     if (!impl_->nearest(target, searchExtents, f, endRef, end)) return false;
     dtPolyRef polys[kMaxPathPolys];
     int npolys = 0;
-    const dtStatus st = impl_->query->findPath(startRef, endRef, start, end, &f, polys, &npolys, kMaxPathPolys);
+    const dtStatus st =
+        impl_->query->findPath(startRef, endRef, start, end, &f, polys, &npolys, kMaxPathPolys);
     if (dtStatusFailed(st) || npolys == 0) return false;
     bool partial = polys[npolys - 1] != endRef;
     if (partial) impl_->query->closestPointOnPoly(polys[npolys - 1], end, end, nullptr);
     static thread_local float straight[kMaxPathPolys * 3];
     int ns = 0;
-    impl_->query->findStraightPath(start, end, polys, npolys, straight, nullptr, nullptr, &ns, kMaxPathPolys, 0);
+    impl_->query->findStraightPath(start, end, polys, npolys, straight, nullptr, nullptr, &ns, kMaxPathPolys,
+                                   0);
     path.corners.reserve(static_cast<std::size_t>(ns));
     for (int i = 0; i < ns; ++i) path.corners.push_back(impl_->out(&straight[i * 3]));
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
@@ -752,8 +787,7 @@ bool NavigationWorld::warpAgent(NavMeshAgent& agent, const Vector3& position) {
     dtPolyRef ref = 0;
     float at[3];
     const dtQueryFilter f = Impl::filterFor(agent.areaMask);
-    if (!impl_->nearest(position, Vector3(agent.radius * 2, agent.height, agent.radius * 2), f,
-                        ref, at)) {
+    if (!impl_->nearest(position, Vector3(agent.radius * 2, agent.height, agent.radius * 2), f, ref, at)) {
         return false;
     }
     if (agent.crowdIndex_ >= 0) impl_->crowd->removeAgent(agent.crowdIndex_);
@@ -765,9 +799,15 @@ bool NavigationWorld::warpAgent(NavMeshAgent& agent, const Vector3& position) {
     return impl_->agentOf(agent) != nullptr;
 }
 
-const dtCrowdAgent* NavigationWorld::agentState(const NavMeshAgent& agent) const { return impl_->agentOf(agent); }
-const dtNavMeshQuery* NavigationWorld::pathQuery() const { return impl_->query; }
-float NavigationWorld::surfaceLift() const { return impl_->lift; }
+const dtCrowdAgent* NavigationWorld::agentState(const NavMeshAgent& agent) const {
+    return impl_->agentOf(agent);
+}
+const dtNavMeshQuery* NavigationWorld::pathQuery() const {
+    return impl_->query;
+}
+float NavigationWorld::surfaceLift() const {
+    return impl_->lift;
+}
 
 void NavigationWorld::removeAgent(NavMeshAgent& agent) {
     if (!agent.registered_) return;

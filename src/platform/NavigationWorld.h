@@ -33,8 +33,8 @@ struct NavMeshBuildSettings {
     // Regions smaller than regionMinSize^2 cells are dropped; those below regionMergeSize^2 merge.
     int regionMinSize = 8;
     int regionMergeSize = 20;
-    float edgeMaxLength = 12.0f;   // world units
-    float edgeMaxError = 1.3f;     // cells
+    float edgeMaxLength = 12.0f;  // world units
+    float edgeMaxError = 1.3f;    // cells
     int vertsPerPoly = 6;
     float detailSampleDistance = 6.0f;  // in cells; below 0.9 no detail sampling
     float detailSampleMaxError = 1.0f;  // in cell heights
@@ -47,7 +47,7 @@ struct NavMeshBuildSettings {
 };
 
 class NavigationWorld : public EngineModule {
-public:
+  public:
     NavigationWorld();
     ~NavigationWorld() override;
     NavigationWorld(const NavigationWorld&) = delete;
@@ -65,8 +65,9 @@ public:
     bool bakeTriangles(const std::vector<Vector3>& triangles);
     // Takes ready-made convex polygons (up to 6 vertices each, clockwise seen from above) as the mesh;
     // polygons sharing an edge are connected. Vertices are snapped to the cell grid.
-    bool buildFromPolygons(const std::vector<Vector3>& vertices, const std::vector<std::vector<int>>& polygons,
-                           float cellSize = 0.1f, float cellHeight = 0.1f);
+    bool buildFromPolygons(const std::vector<Vector3>& vertices,
+                           const std::vector<std::vector<int>>& polygons, float cellSize = 0.1f,
+                           float cellHeight = 0.1f);
     void clear();
     bool hasNavMesh() const;
     int tileCount() const;
@@ -98,7 +99,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     friend class NavMeshAgent;
     std::unique_ptr<Impl> impl_;
 };

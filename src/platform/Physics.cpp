@@ -33,10 +33,18 @@ Transform* Collision::transform() const {
 
 // ---- world ---------------------------------------------------------------------------------------------
 
-Vector3 Physics::gravity() { return PhysicsWorld::get().gravity(); }
-void Physics::setGravity(const Vector3& g) { PhysicsWorld::get().setGravity(g); }
-bool Physics::queriesHitTriggers() { return PhysicsWorld::get().queriesHitTriggers; }
-void Physics::setQueriesHitTriggers(bool value) { PhysicsWorld::get().queriesHitTriggers = value; }
+Vector3 Physics::gravity() {
+    return PhysicsWorld::get().gravity();
+}
+void Physics::setGravity(const Vector3& g) {
+    PhysicsWorld::get().setGravity(g);
+}
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::get().queriesHitTriggers;
+}
+void Physics::setQueriesHitTriggers(bool value) {
+    PhysicsWorld::get().queriesHitTriggers = value;
+}
 
 void Physics::ignoreLayerCollision(int layer1, int layer2, bool ignore) {
     PhysicsWorld::get().ignoreLayerCollision(layer1, layer2, ignore);
@@ -44,13 +52,20 @@ void Physics::ignoreLayerCollision(int layer1, int layer2, bool ignore) {
 bool Physics::getIgnoreLayerCollision(int layer1, int layer2) {
     return !PhysicsWorld::get().layersCollide(layer1, layer2);
 }
-void Physics::ignoreCollision(Collider& a, Collider& b, bool ignore) { PhysicsWorld::get().ignoreCollision(a, b, ignore); }
-bool Physics::getIgnoreCollision(const Collider& a, const Collider& b) { return PhysicsWorld::get().isIgnored(a, b); }
-void Physics::syncTransforms() { PhysicsWorld::get().syncTransforms(); }
+void Physics::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    PhysicsWorld::get().ignoreCollision(a, b, ignore);
+}
+bool Physics::getIgnoreCollision(const Collider& a, const Collider& b) {
+    return PhysicsWorld::get().isIgnored(a, b);
+}
+void Physics::syncTransforms() {
+    PhysicsWorld::get().syncTransforms();
+}
 
 // ---- rays ----------------------------------------------------------------------------------------------
 
-bool Physics::raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, QTI t) {
+bool Physics::raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QTI t) {
     return PhysicsWorld::get().raycast(origin, direction, maxDistance, {layerMask, t}, nullptr);
 }
 
@@ -59,8 +74,8 @@ bool Physics::raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     return PhysicsWorld::get().raycast(origin, direction, maxDistance, {layerMask, t}, &hit);
 }
 
-std::vector<RaycastHit> Physics::raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QTI t) {
+std::vector<RaycastHit> Physics::raycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask, QTI t) {
     return PhysicsWorld::get().raycastAll(origin, direction, maxDistance, {layerMask, t});
 }
 
@@ -86,13 +101,14 @@ bool Physics::sphereCast(const Vector3& origin, float radius, const Vector3& dir
     return PhysicsWorld::get().sweep(origin, origin, radius, direction, maxDistance, {layerMask, t}, nullptr);
 }
 
-bool Physics::capsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                          RaycastHit& hit, float maxDistance, int layerMask, QTI t) {
+bool Physics::capsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                          const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                          QTI t) {
     return PhysicsWorld::get().sweep(point1, point2, radius, direction, maxDistance, {layerMask, t}, &hit);
 }
 
-bool Physics::capsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                          float maxDistance, int layerMask, QTI t) {
+bool Physics::capsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                          const Vector3& direction, float maxDistance, int layerMask, QTI t) {
     return PhysicsWorld::get().sweep(point1, point2, radius, direction, maxDistance, {layerMask, t}, nullptr);
 }
 

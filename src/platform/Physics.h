@@ -9,7 +9,8 @@
 //   - all-hits results come nearest first, one hit per collider.
 // Queries see bodies (and what rides on them) where their transforms are at the call. A collider without a
 // body that code moves is in place from the next physics step on, and kept in step before every query
-// after its first move; syncTransforms() puts everything in place at once.
+// after its first move. A changed object layer reaches the world at the next physics step.
+// syncTransforms() puts everything in place at once.
 
 #include <limits>
 #include <vector>
@@ -23,7 +24,7 @@ namespace engine {
 class Collider;
 
 class Physics {
-public:
+  public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
     static constexpr int AllLayers = ~0;
@@ -53,7 +54,8 @@ public:
                         QTI triggers = QTI::UseGlobal);
     // Every collider along the ray, nearest first.
     static std::vector<RaycastHit> raycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                                              float maxDistance = Infinity,
+                                              int layerMask = DefaultRaycastLayers,
                                               QTI triggers = QTI::UseGlobal);
     // A ray from start to end.
     static bool linecast(const Vector3& start, const Vector3& end, int layerMask = DefaultRaycastLayers,
@@ -69,17 +71,17 @@ public:
                            float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                            QTI triggers = QTI::UseGlobal);
     // A capsule with cap centres point1 and point2.
-    static bool capsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                            RaycastHit& hit, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
-                            QTI triggers = QTI::UseGlobal);
-    static bool capsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                            float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
-                            QTI triggers = QTI::UseGlobal);
+    static bool capsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                            const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
+                            int layerMask = DefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+    static bool capsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                            const Vector3& direction, float maxDistance = Infinity,
+                            int layerMask = DefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
 
     // ---- overlaps
     // Colliders whose bounds touch the sphere, in creation order.
-    static std::vector<Collider*> overlapSphere(const Vector3& position, float radius, int layerMask = AllLayers,
-                                                QTI triggers = QTI::UseGlobal);
+    static std::vector<Collider*> overlapSphere(const Vector3& position, float radius,
+                                                int layerMask = AllLayers, QTI triggers = QTI::UseGlobal);
     // Whether any collider's shape overlaps the sphere or capsule.
     static bool checkSphere(const Vector3& position, float radius, int layerMask = DefaultRaycastLayers,
                             QTI triggers = QTI::UseGlobal);

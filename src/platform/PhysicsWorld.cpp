@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <btBulletCollisionCommon.h>
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -37,18 +37,30 @@ constexpr float kMaxQueryDistance = 100000.0f;
 // A sweep hit this early means the shape started overlapping that collider: not a hit.
 constexpr btScalar kSweepStartFraction = btScalar(1e-6);
 
-inline btVector3 bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 toV(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quaternion toQ(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 bt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 toV(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion bt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion toQ(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
 inline std::uint64_t pairKey(std::uint64_t a, std::uint64_t b) {
     if (a > b) std::swap(a, b);
     return (a << 32) | (b & 0xffffffffull);
 }
 
-btTransform shapePose(const Collider& c) { return btTransform(bt(c.shapeWorldRotation()), bt(c.shapeWorldPosition())); }
-btTransform objectPose(const Transform& t) { return btTransform(bt(t.rotation()), bt(t.position())); }
+btTransform shapePose(const Collider& c) {
+    return btTransform(bt(c.shapeWorldRotation()), bt(c.shapeWorldPosition()));
+}
+btTransform objectPose(const Transform& t) {
+    return btTransform(bt(t.rotation()), bt(t.position()));
+}
 
 bool sameScale(const Vector3& a, const Vector3& b) {
     return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f && std::fabs(a.z - b.z) < 1e-6f;
@@ -97,6 +109,7 @@ struct PhysicsWorld::Impl {
     struct PairFilter : btOverlapFilterCallback {
         Impl* impl = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if (!Impl::proxiesMayPair(p0, p1)) return false;
             return impl->objectsPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
                                      static_cast<const btCollisionObject*>(p1->m_clientObject));
         }
@@ -158,9 +171,7 @@ struct PhysicsWorld::Impl {
     std::vector<Previous> previous;
 
     explicit Impl(PhysicsWorld& o)
-        : owner(o),
-          dispatcher(&config, this),
-          world(&dispatcher, &broadphase, &solver, &config) {
+        : owner(o), dispatcher(&config, this), world(&dispatcher, &broadphase, &solver, &config) {
         layerRows.fill(0xffffffffu);
         filter.impl = this;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -203,8 +214,8 @@ struct PhysicsWorld::Impl {
 
     bool collidersPair(const Collider& a, const Collider& b) const {
         if (&a == &b) return false;
-        if (!a.body_ && !b.body_) return false;             // two static parties never meet
-        if (a.body_ && a.body_ == b.body_) return false;    // parts of one body
+        if (!a.body_ && !b.body_) return false;           // two static parties never meet
+        if (a.body_ && a.body_ == b.body_) return false;  // parts of one body
         if (!layersCollide(a.gameObject().layer(), b.gameObject().layer())) return false;
         if (!ignoredPairs.empty() && ignoredPairs.count(pairKey(a.id_, b.id_))) return false;
         return true;
@@ -244,9 +255,9 @@ struct PhysicsWorld::Impl {
     // Every step, for every pair the broadphase keeps: rules may have changed since the pair was made.
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
         Impl* impl = static_cast<Dispatcher&>(d).impl;
-        auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-        auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        if (!impl->objectsPair(o0, o1)) {
+        if (!proxiesMayPair(pair.m_pProxy0, pair.m_pProxy1) ||
+            !impl->objectsPair(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                               static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject))) {
             if (pair.m_algorithm) {
                 pair.m_algorithm->~btCollisionAlgorithm();
                 d.freeCollisionAlgorithm(pair.m_algorithm);
@@ -283,11 +294,46 @@ struct PhysicsWorld::Impl {
         static const PhysicMaterial kDefault;
         const PhysicMaterial& m0 = c0->sharedMaterial() ? *c0->sharedMaterial() : kDefault;
         const PhysicMaterial& m1 = c1->sharedMaterial() ? *c1->sharedMaterial() : kDefault;
-        cp.m_combinedFriction =
-            PhysicMaterial::combine(m0.dynamicFriction, m0.frictionCombine, m1.dynamicFriction, m1.frictionCombine);
+        cp.m_combinedFriction = PhysicMaterial::combine(m0.dynamicFriction, m0.frictionCombine,
+                                                        m1.dynamicFriction, m1.frictionCombine);
         cp.m_combinedRestitution =
             PhysicMaterial::combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
         return true;
+    }
+
+    // ---- proxy filter data ----------------------------------------------------------------------------
+    // Each broadphase proxy carries its layers as the group and the layers they may meet as the mask, so
+    // most pairs and query candidates are turned away without reading the colliders.
+    static bool proxiesMayPair(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
+        return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+               (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+    }
+    std::uint32_t rowsOf(std::uint32_t layers) const {
+        std::uint32_t m = 0;
+        for (std::uint32_t bits = layers; bits; bits &= bits - 1)
+            m |= layerRows[static_cast<std::size_t>(std::countr_zero(bits))];
+        return m;
+    }
+    static std::uint32_t partLayers(const Rigidbody& rb) {
+        std::uint32_t bits = 0;
+        for (Collider* p : rb.parts_) bits |= 1u << p->gameObject().layer();
+        return bits;
+    }
+    void filterData(const btCollisionObject* o, int& group, int& mask) const {
+        std::uint32_t layers = 0;
+        if (Collider* c = standaloneOf(o)) layers = 1u << c->gameObject().layer();
+        if (Rigidbody* b = bodyOf(o)) layers = partLayers(*b);
+        group = static_cast<int>(layers);
+        mask = static_cast<int>(rowsOf(layers));
+    }
+    // Puts the object's current layers on its proxy and lets the broadphase judge its pairs again.
+    void refreshProxy(btCollisionObject* o) {
+        if (!o || !o->getBroadphaseHandle()) return;
+        int group, mask;
+        filterData(o, group, mask);
+        o->getBroadphaseHandle()->m_collisionFilterGroup = group;
+        o->getBroadphaseHandle()->m_collisionFilterMask = mask;
+        world.refreshBroadphaseProxy(o);
     }
 
     // ---- binding colliders to Bullet -----------------------------------------------------------------
@@ -298,10 +344,6 @@ struct PhysicsWorld::Impl {
             }
         }
         return nullptr;
-    }
-
-    void refreshProxy(btCollisionObject* o) {
-        if (o && o->getBroadphaseHandle()) world.refreshBroadphaseProxy(o);
     }
 
     void wakeTouching(const btCollisionObject* o) {
@@ -358,7 +400,9 @@ struct PhysicsWorld::Impl {
         o->setCollisionFlags(flags);
         o->setFriction(btScalar(0.6));
         c.object_ = o;
-        world.addCollisionObject(o, 1, -1);
+        int group, mask;
+        filterData(o, group, mask);
+        world.addCollisionObject(o, group, mask);
         if (rb) {
             o->setActivationState(DISABLE_DEACTIVATION);
             rb->riders_.push_back(&c);
@@ -636,10 +680,12 @@ struct PhysicsWorld::Impl {
     static bool colliderMatches(const Collider& c, std::uint32_t mask, bool triggers) {
         return c.registered_ && ((mask >> c.gameObject().layer()) & 1u) && (triggers || !c.isTrigger());
     }
-    static bool objectMatches(const btCollisionObject* o, std::uint32_t mask, bool triggers) {
-        if (Collider* c = standaloneOf(o)) return colliderMatches(*c, mask, triggers);
-        if (Rigidbody* b = bodyOf(o)) return (b->layerBits_ & mask) != 0 && !b->parts_.empty();
-        return false;
+    // Query candidates: the proxy's layers first, then (for triggers) the object.
+    static bool proxyMatches(const btBroadphaseProxy* proxy, std::uint32_t mask, bool triggers) {
+        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
+        if (triggers) return true;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
     }
     static Collider* resolve(const btCollisionObject* o, int childIndex) {
         if (Collider* c = standaloneOf(o)) return c;
@@ -651,7 +697,8 @@ struct PhysicsWorld::Impl {
         return static_cast<Collider*>(cs->getChildShape(childIndex)->getUserPointer());
     }
 
-    RaycastHit makeHit(Collider& c, const btVector3& point, const btVector3& normal, float distance, int tri) const {
+    RaycastHit makeHit(Collider& c, const btVector3& point, const btVector3& normal, float distance,
+                       int tri) const {
         RaycastHit h;
         h.point = toV(point);
         h.normal = toV(normal.length2() > 0 ? normal.normalized() : normal);
@@ -695,7 +742,7 @@ struct PhysicsWorld::Impl {
                 if (entries[it->second].trigger) continue;
                 const btVector3 mid = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5);
                 Vector3 normal = toV(pt.m_normalWorldOnB);  // from o1 toward o0
-                if (swap) normal = -normal;                   // a is o1: from o0 toward o1
+                if (swap) normal = -normal;                 // a is o1: from o0 toward o1
                 contacts.push_back({it->second, toV(mid), normal, static_cast<float>(pt.getDistance())});
             }
         }
@@ -710,7 +757,8 @@ struct PhysicsWorld::Impl {
         sortedContacts.resize(contacts.size());
         std::vector<std::size_t> fill(counts.begin(), counts.end() - 1);
         for (const Contact& c : contacts) sortedContacts[fill[c.entry]++] = c;
-        std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& x, const Entry& y) { return x.key < y.key; });
     }
 
     enum class Phase { Enter, Stay, Exit };
@@ -719,9 +767,15 @@ struct PhysicsWorld::Impl {
         auto deliver = [&](GameObject& go) {
             forEachReceiver(go, [&](Component& comp) {
                 switch (phase) {
-                    case Phase::Enter: comp.OnTriggerEnter(other); break;
-                    case Phase::Stay: comp.OnTriggerStay(other); break;
-                    case Phase::Exit: comp.OnTriggerExit(other); break;
+                    case Phase::Enter:
+                        comp.OnTriggerEnter(other);
+                        break;
+                    case Phase::Stay:
+                        comp.OnTriggerStay(other);
+                        break;
+                    case Phase::Exit:
+                        comp.OnTriggerExit(other);
+                        break;
                 }
             });
         };
@@ -732,7 +786,8 @@ struct PhysicsWorld::Impl {
 
     void sendCollision(Collider& self, Collider& other, Phase phase, const Entry* e, bool selfIsA) {
         GameObject& own = self.gameObject();
-        GameObject* bodyObj = (self.body_ && &self.body_->gameObject() != &own) ? &self.body_->gameObject() : nullptr;
+        GameObject* bodyObj =
+            (self.body_ && &self.body_->gameObject() != &own) ? &self.body_->gameObject() : nullptr;
         if (!hasReceivers(own) && !(bodyObj && hasReceivers(*bodyObj))) return;
         Collision col;
         col.collider_.reset(&other);
@@ -756,9 +811,15 @@ struct PhysicsWorld::Impl {
         auto deliver = [&](GameObject& go) {
             forEachReceiver(go, [&](Component& comp) {
                 switch (phase) {
-                    case Phase::Enter: comp.OnCollisionEnter(col); break;
-                    case Phase::Stay: comp.OnCollisionStay(col); break;
-                    case Phase::Exit: comp.OnCollisionExit(col); break;
+                    case Phase::Enter:
+                        comp.OnCollisionEnter(col);
+                        break;
+                    case Phase::Stay:
+                        comp.OnCollisionStay(col);
+                        break;
+                    case Phase::Exit:
+                        comp.OnCollisionExit(col);
+                        break;
                 }
             });
         };
@@ -781,7 +842,8 @@ struct PhysicsWorld::Impl {
         // Snapshot what touches now before any callback can change the world.
         std::vector<Previous> now;
         now.reserve(entries.size());
-        for (const Entry& e : entries) now.push_back({e.key, Ref<Collider>(e.a), Ref<Collider>(e.b), e.a->id_, e.b->id_, e.trigger});
+        for (const Entry& e : entries)
+            now.push_back({e.key, Ref<Collider>(e.a), Ref<Collider>(e.b), e.a->id_, e.b->id_, e.trigger});
 
         auto alive = [](const Ref<Collider>& r, std::uint64_t id) {
             Collider* c = r.get();
@@ -792,16 +854,19 @@ struct PhysicsWorld::Impl {
         std::size_t j = 0;
         for (const Previous& p : previous) {
             while (j < entries.size() && entries[j].key < p.key) ++j;
-            const bool still = j < entries.size() && entries[j].key == p.key && entries[j].trigger == p.trigger;
+            const bool still =
+                j < entries.size() && entries[j].key == p.key && entries[j].trigger == p.trigger;
             if (still) continue;
-            if (alive(p.a, p.idA) && alive(p.b, p.idB)) sendPair(*p.a.get(), *p.b.get(), p.trigger, Phase::Exit, nullptr);
+            if (alive(p.a, p.idA) && alive(p.b, p.idB))
+                sendPair(*p.a.get(), *p.b.get(), p.trigger, Phase::Exit, nullptr);
         }
         // Then enters and stays.
         std::size_t k = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const Previous& cur = now[i];
             while (k < previous.size() && previous[k].key < cur.key) ++k;
-            const bool stay = k < previous.size() && previous[k].key == cur.key && previous[k].trigger == cur.trigger;
+            const bool stay =
+                k < previous.size() && previous[k].key == cur.key && previous[k].trigger == cur.trigger;
             if (!alive(cur.a, cur.idA) || !alive(cur.b, cur.idB)) continue;
             sendPair(*cur.a.get(), *cur.b.get(), cur.trigger, stay ? Phase::Stay : Phase::Enter, &entries[i]);
         }
@@ -846,9 +911,13 @@ PhysicsWorld& PhysicsWorld::get() {
     return Engine::get().module<PhysicsWorld>();
 }
 
-PhysicsWorld* PhysicsWorld::existing() { return g_world; }
+PhysicsWorld* PhysicsWorld::existing() {
+    return g_world;
+}
 
-Vector3 PhysicsWorld::gravity() const { return toV(impl_->world.getGravity()); }
+Vector3 PhysicsWorld::gravity() const {
+    return toV(impl_->world.getGravity());
+}
 
 void PhysicsWorld::setGravity(const Vector3& g) {
     impl_->world.setGravity(bt(g));
@@ -875,14 +944,14 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
         rows[ua] |= 1u << b;
         rows[ub] |= 1u << a;
     }
-    // Every pair involves a body or something riding on one: refresh those so pairs are re-judged.
-    for (Rigidbody* rb : impl_->bodies) {
-        impl_->refreshProxy(rb->body_);
-        for (Collider* r : rb->riders_) impl_->refreshProxy(r->object_);
-    }
+    // Every proxy's mask depends on the matrix.
+    for (Rigidbody* rb : impl_->bodies) impl_->refreshProxy(rb->body_);
+    for (Collider* c : impl_->colliders) impl_->refreshProxy(c->object_);
 }
 
-bool PhysicsWorld::layersCollide(int a, int b) const { return impl_->layersCollide(a, b); }
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    return impl_->layersCollide(a, b);
+}
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     if (!a.registered_ || !b.registered_) {
@@ -956,7 +1025,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     rb.body_->setAngularVelocity(bt(rb.pendingAngularVelocity_));
     rb.slot_ = impl_->bodies.size();
     impl_->bodies.push_back(&rb);
-    impl_->world.addRigidBody(rb.body_, 1, -1);
+    impl_->world.addRigidBody(rb.body_, 0, 0);  // no parts yet: pairs with nothing until colliders join
     impl_->applyGravityFlag(rb);
     impl_->updateLayerBits(rb);
     impl_->adoptColliders(rb);
@@ -996,7 +1065,9 @@ void PhysicsWorld::bodyChanged(Rigidbody& rb) {
     syncBody(rb);
     impl_->world.removeRigidBody(rb.body_);
     impl_->configureBody(rb);
-    impl_->world.addRigidBody(rb.body_, 1, -1);
+    int group, mask;
+    impl_->filterData(rb.body_, group, mask);
+    impl_->world.addRigidBody(rb.body_, group, mask);
     impl_->applyGravityFlag(rb);
 }
 
@@ -1004,20 +1075,30 @@ void PhysicsWorld::syncBody(Rigidbody& rb) {
     if (rb.body_) impl_->syncBodyPose(rb);
 }
 
-void PhysicsWorld::addConstantForce(ConstantForce& f) { impl_->forces.push_back(&f); }
+void PhysicsWorld::addConstantForce(ConstantForce& f) {
+    impl_->forces.push_back(&f);
+}
 void PhysicsWorld::removeConstantForce(ConstantForce& f) {
     auto& v = impl_->forces;
     v.erase(std::remove(v.begin(), v.end(), &f), v.end());
 }
-void PhysicsWorld::addSpring(SpringJoint& j) { impl_->springs.push_back(&j); }
+void PhysicsWorld::addSpring(SpringJoint& j) {
+    impl_->springs.push_back(&j);
+}
 void PhysicsWorld::removeSpring(SpringJoint& j) {
     auto& v = impl_->springs;
     v.erase(std::remove(v.begin(), v.end(), &j), v.end());
 }
 
-int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
-long long PhysicsWorld::stepCount() const { return impl_->steps; }
+int PhysicsWorld::colliderCount() const {
+    return static_cast<int>(impl_->colliders.size());
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(impl_->bodies.size());
+}
+long long PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
 std::vector<Collider*> PhysicsWorld::staticColliders() const {
     std::vector<Collider*> out;
@@ -1028,7 +1109,9 @@ std::vector<Collider*> PhysicsWorld::staticColliders() const {
     return out;
 }
 
-void PhysicsWorld::syncTransforms() { impl_->syncAll(); }
+void PhysicsWorld::syncTransforms() {
+    impl_->syncAll();
+}
 
 // ---- stepping ------------------------------------------------------------------------------------------
 
@@ -1037,7 +1120,8 @@ void PhysicsWorld::Impl::applyDragAndForces(float dt) {
         btRigidBody& body = *rb->body_;
         rb->preStepVelocity_ = toV(body.getLinearVelocity());
         if (rb->isKinematic_ || !body.isActive()) continue;
-        if (rb->drag_ > 0) body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - rb->drag_ * dt));
+        if (rb->drag_ > 0)
+            body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1.0f - rb->drag_ * dt));
         if (rb->angularDrag_ > 0) {
             body.setAngularVelocity(body.getAngularVelocity() * std::max(0.0f, 1.0f - rb->angularDrag_ * dt));
         }
@@ -1061,10 +1145,12 @@ void PhysicsWorld::Impl::applyDragAndForces(float dt) {
             j->configured_ = true;
             j->configuredFor_ = other;
             if (j->autoConfigureConnectedAnchor) {
-                j->connectedAnchor = other ? Quaternion::inverse(other->rotation()) * (a - other->position()) : a;
+                j->connectedAnchor =
+                    other ? Quaternion::inverse(other->rotation()) * (a - other->position()) : a;
             }
         }
-        const Vector3 b = other ? other->position() + other->rotation() * j->connectedAnchor : j->connectedAnchor;
+        const Vector3 b =
+            other ? other->position() + other->rotation() * j->connectedAnchor : j->connectedAnchor;
         const Vector3 delta = b - a;
         const float d = delta.magnitude();
         if (d < 1e-6f) continue;
@@ -1076,7 +1162,8 @@ void PhysicsWorld::Impl::applyDragAndForces(float dt) {
             f = -j->spring * (j->minDistance - d);
         }
         if (f == 0.0f) continue;
-        const Vector3 closing = (other ? other->getPointVelocity(b) : Vector3::zero()) - rb->getPointVelocity(a);
+        const Vector3 closing =
+            (other ? other->getPointVelocity(b) : Vector3::zero()) - rb->getPointVelocity(a);
         f += j->damper * Vector3::dot(closing, dir);
         if (std::fabs(f) > j->breakForce) {
             j->broken_ = true;
@@ -1103,8 +1190,9 @@ void PhysicsWorld::physicsStep(float dt) {
             for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++d;
             depth.emplace_back(d, rb);
         }
-        std::stable_sort(depth.begin(), depth.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first || (a.first == b.first && a.second->id_ < b.second->id_); });
+        std::stable_sort(depth.begin(), depth.end(), [](const auto& a, const auto& b) {
+            return a.first < b.first || (a.first == b.first && a.second->id_ < b.second->id_);
+        });
         w.writeOrder.clear();
         for (auto& [d, rb] : depth) w.writeOrder.push_back(rb);
     }
@@ -1166,17 +1254,25 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PhysicsWorld::Impl::objectMatches(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
-                                                 triggers);
+        return PhysicsWorld::Impl::proxyMatches(proxy, mask, triggers);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::Impl::resolve(r.m_collisionObject, child);
-        if (!c || !PhysicsWorld::Impl::colliderMatches(*c, mask, triggers)) return m_closestHitFraction;
-        if (c->containsPoint(origin)) return m_closestHitFraction;  // rays never hit what they start in
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (!c) return m_closestHitFraction;
+        // A standalone object passed the proxy test already; a body's part has its own layer.
+        const bool part = r.m_collisionObject->getUserIndex() == kBody;
+        if (part && !PhysicsWorld::Impl::colliderMatches(*c, mask, triggers)) return m_closestHitFraction;
+        // Rays never hit what they start in (only an origin inside the object's box can be).
+        const btBroadphaseProxy* proxy = r.m_collisionObject->getBroadphaseHandle();
+        const bool inBox = proxy && from.x() >= proxy->m_aabbMin.x() && from.x() <= proxy->m_aabbMax.x() &&
+                           from.y() >= proxy->m_aabbMin.y() && from.y() <= proxy->m_aabbMax.y() &&
+                           from.z() >= proxy->m_aabbMin.z() && from.z() <= proxy->m_aabbMax.z();
+        if (inBox && c->containsPoint(origin)) return m_closestHitFraction;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const bool triangles = !c->isConvex();  // concave shapes are never compound parts
         const int tri = triangles && r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         if (!all) {
@@ -1208,8 +1304,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     SweepCollector(std::uint32_t m, bool t) : mask(m), triggers(t) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PhysicsWorld::Impl::objectMatches(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
-                                                 triggers);
+        return PhysicsWorld::Impl::proxyMatches(proxy, mask, triggers);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -1221,8 +1316,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         m_closestHitFraction = r.m_hitFraction;
         best = c;
         point = r.m_hitPointLocal;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -1237,8 +1333,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (found) return false;
-        return PhysicsWorld::Impl::objectMatches(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
-                                                 triggers);
+        return PhysicsWorld::Impl::proxyMatches(proxy, mask, triggers);
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
@@ -1270,19 +1365,20 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     impl_->syncForQuery(q.layerMask);
     const btVector3 from = bt(origin);
     const btVector3 to = bt(origin + dir * length);
-    RayCollector cb(*impl_, static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers), origin, from, to,
-                    length, false);
+    RayCollector cb(*impl_, static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers), origin,
+                    from, to, length, false);
     impl_->world.rayTest(from, to, cb);
     if (!cb.best) return false;
     if (hit) {
         const btScalar f = cb.m_closestHitFraction;
-        *hit = impl_->makeHit(*cb.best, from.lerp(to, f), cb.bestNormal, static_cast<float>(f) * length, cb.bestTri);
+        *hit = impl_->makeHit(*cb.best, from.lerp(to, f), cb.bestNormal, static_cast<float>(f) * length,
+                              cb.bestTri);
     }
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 const Query& q) {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, const Query& q) {
     std::vector<RaycastHit> out;
     Vector3 dir;
     float length;
@@ -1290,18 +1386,19 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Ve
     impl_->syncForQuery(q.layerMask);
     const btVector3 from = bt(origin);
     const btVector3 to = bt(origin + dir * length);
-    RayCollector cb(*impl_, static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers), origin, from, to,
-                    length, true);
+    RayCollector cb(*impl_, static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers), origin,
+                    from, to, length, true);
     impl_->world.rayTest(from, to, cb);
     // Nearest first; equal distances in collider creation order.
-    std::sort(cb.hits.begin(), cb.hits.end(), [](const RayCollector::Candidate& a, const RayCollector::Candidate& b) {
-        if (a.fraction != b.fraction) return a.fraction < b.fraction;
-        return a.c->physicsId() < b.c->physicsId();
-    });
+    std::sort(cb.hits.begin(), cb.hits.end(),
+              [](const RayCollector::Candidate& a, const RayCollector::Candidate& b) {
+                  if (a.fraction != b.fraction) return a.fraction < b.fraction;
+                  return a.c->physicsId() < b.c->physicsId();
+              });
     out.reserve(cb.hits.size());
     for (const auto& h : cb.hits) {
-        out.push_back(impl_->makeHit(*h.c, from.lerp(to, h.fraction), h.normal, static_cast<float>(h.fraction) * length,
-                                     h.tri));
+        out.push_back(impl_->makeHit(*h.c, from.lerp(to, h.fraction), h.normal,
+                                     static_cast<float>(h.fraction) * length, h.tri));
     }
     return out;
 }
@@ -1329,7 +1426,9 @@ bool PhysicsWorld::sweep(const Vector3& a, const Vector3& b, float radius, const
     SweepCollector cb(static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers));
     impl_->world.convexSweepTest(shape, start, end, cb, 0);
     if (!cb.best) return false;
-    if (hit) *hit = impl_->makeHit(*cb.best, cb.point, cb.normal, static_cast<float>(cb.m_closestHitFraction) * length, -1);
+    if (hit)
+        *hit = impl_->makeHit(*cb.best, cb.point, cb.normal,
+                              static_cast<float>(cb.m_closestHitFraction) * length, -1);
     return true;
 }
 
@@ -1359,7 +1458,8 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vector3& position, floa
             for (Collider* p : b->parts_) consider(*p);
         }
     }
-    std::sort(out.begin(), out.end(), [](Collider* x, Collider* y) { return x->physicsId() < y->physicsId(); });
+    std::sort(out.begin(), out.end(),
+              [](Collider* x, Collider* y) { return x->physicsId() < y->physicsId(); });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }

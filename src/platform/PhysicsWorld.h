@@ -26,7 +26,7 @@ class ConstantForce;
 class SpringJoint;
 
 class PhysicsWorld : public EngineModule {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -54,7 +54,8 @@ public:
         int layerMask = ~0;
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
     };
-    bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Query& q, RaycastHit* hit);
+    bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const Query& q,
+                 RaycastHit* hit);
     std::vector<RaycastHit> raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        const Query& q);
     // Sweeps a sphere (radius, a == b) or a capsule (cap centres a and b).
@@ -80,10 +81,10 @@ public:
     // ---- registration (components call these)
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
-    void colliderChanged(Collider& c);   // shape, trigger flag or offset changed
+    void colliderChanged(Collider& c);  // shape, trigger flag or offset changed
     void addBody(Rigidbody& b);
     void removeBody(Rigidbody& b);
-    void bodyChanged(Rigidbody& b);      // mass, kinematic flag or constraints changed
+    void bodyChanged(Rigidbody& b);  // mass, kinematic flag or constraints changed
     void addConstantForce(ConstantForce& f);
     void removeConstantForce(ConstantForce& f);
     void addSpring(SpringJoint& j);
@@ -93,7 +94,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -13,8 +13,12 @@
 namespace engine {
 
 namespace {
-inline btVector3 bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 toV(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btVector3 bt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 toV(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -23,7 +27,9 @@ Rigidbody::~Rigidbody() {
     }
 }
 
-void Rigidbody::engineEnable() { PhysicsWorld::get().addBody(*this); }
+void Rigidbody::engineEnable() {
+    PhysicsWorld::get().addBody(*this);
+}
 
 void Rigidbody::engineDisable() {
     if (PhysicsWorld* w = PhysicsWorld::existing()) w->removeBody(*this);
@@ -41,8 +47,12 @@ void Rigidbody::setMass(float m) {
     if (body_) PhysicsWorld::get().bodyChanged(*this);
 }
 
-void Rigidbody::setDrag(float d) { drag_ = std::max(0.0f, d); }
-void Rigidbody::setAngularDrag(float d) { angularDrag_ = std::max(0.0f, d); }
+void Rigidbody::setDrag(float d) {
+    drag_ = std::max(0.0f, d);
+}
+void Rigidbody::setAngularDrag(float d) {
+    angularDrag_ = std::max(0.0f, d);
+}
 
 void Rigidbody::setUseGravity(bool value) {
     if (value == useGravity_) return;
@@ -90,7 +100,9 @@ Vector3 Rigidbody::angularFactor() const {
 
 // ---- motion -----------------------------------------------------------------------------------------------
 
-Vector3 Rigidbody::velocity() const { return body_ ? toV(body_->getLinearVelocity()) : pendingVelocity_; }
+Vector3 Rigidbody::velocity() const {
+    return body_ ? toV(body_->getLinearVelocity()) : pendingVelocity_;
+}
 
 void Rigidbody::setVelocity(const Vector3& v) {
     if (!body_) {
@@ -119,14 +131,18 @@ void Rigidbody::setAngularVelocity(const Vector3& w) {
     if (clamped != Vector3::zero()) body_->activate(true);
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
 
 void Rigidbody::setPosition(const Vector3& p) {
     transform().setPosition(p);
     if (body_) PhysicsWorld::get().syncBody(*this);
 }
 
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
 void Rigidbody::setRotation(const Quaternion& q) {
     transform().setRotation(q);
@@ -176,10 +192,18 @@ void Rigidbody::addForce(const Vector3& force, ForceMode mode) {
     PhysicsWorld::get().syncBody(*this);
     body_->activate(true);
     switch (mode) {
-        case ForceMode::Force: body_->applyCentralForce(bt(force)); break;
-        case ForceMode::Acceleration: body_->applyCentralForce(bt(force * mass_)); break;
-        case ForceMode::Impulse: body_->applyCentralImpulse(bt(force)); break;
-        case ForceMode::VelocityChange: applyLinear(force); break;
+        case ForceMode::Force:
+            body_->applyCentralForce(bt(force));
+            break;
+        case ForceMode::Acceleration:
+            body_->applyCentralForce(bt(force * mass_));
+            break;
+        case ForceMode::Impulse:
+            body_->applyCentralImpulse(bt(force));
+            break;
+        case ForceMode::VelocityChange:
+            applyLinear(force);
+            break;
     }
 }
 
@@ -192,8 +216,12 @@ void Rigidbody::addTorque(const Vector3& torque, ForceMode mode) {
     if (!body_ || isKinematic_ || torque == Vector3::zero()) return;
     body_->activate(true);
     switch (mode) {
-        case ForceMode::Force: body_->applyTorque(bt(torque)); break;
-        case ForceMode::Impulse: body_->applyTorqueImpulse(bt(torque)); break;
+        case ForceMode::Force:
+            body_->applyTorque(bt(torque));
+            break;
+        case ForceMode::Impulse:
+            body_->applyTorqueImpulse(bt(torque));
+            break;
         case ForceMode::Acceleration: {
             // Torque that gives this angular acceleration: I * alpha, in world axes.
             const btMatrix3x3& invI = body_->getInvInertiaTensorWorld();
@@ -202,7 +230,9 @@ void Rigidbody::addTorque(const Vector3& torque, ForceMode mode) {
             body_->applyTorque(t);
             break;
         }
-        case ForceMode::VelocityChange: applyAngular(torque); break;
+        case ForceMode::VelocityChange:
+            applyAngular(torque);
+            break;
     }
 }
 
@@ -217,10 +247,18 @@ void Rigidbody::addForceAtPosition(const Vector3& force, const Vector3& worldPoi
     body_->activate(true);
     const btVector3 rel = bt(worldPoint - position());
     switch (mode) {
-        case ForceMode::Force: body_->applyForce(bt(force), rel); break;
-        case ForceMode::Acceleration: body_->applyForce(bt(force * mass_), rel); break;
-        case ForceMode::Impulse: body_->applyImpulse(bt(force), rel); break;
-        case ForceMode::VelocityChange: body_->applyImpulse(bt(force * mass_), rel); break;
+        case ForceMode::Force:
+            body_->applyForce(bt(force), rel);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyForce(bt(force * mass_), rel);
+            break;
+        case ForceMode::Impulse:
+            body_->applyImpulse(bt(force), rel);
+            break;
+        case ForceMode::VelocityChange:
+            body_->applyImpulse(bt(force * mass_), rel);
+            break;
     }
 }
 
@@ -241,7 +279,9 @@ void Rigidbody::addExplosionForce(float force, const Vector3& center, float radi
 
 // ---- sleeping --------------------------------------------------------------------------------------------
 
-bool Rigidbody::isSleeping() const { return body_ && !isKinematic_ && !body_->isActive(); }
+bool Rigidbody::isSleeping() const {
+    return body_ && !isKinematic_ && !body_->isActive();
+}
 
 void Rigidbody::sleep() {
     if (!body_ || isKinematic_) return;
@@ -257,13 +297,16 @@ void Rigidbody::wakeUp() {
 std::vector<Collider*> Rigidbody::attachedColliders() const {
     std::vector<Collider*> out = parts_;
     out.insert(out.end(), riders_.begin(), riders_.end());
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->physicsId() < b->physicsId(); });
+    std::sort(out.begin(), out.end(),
+              [](Collider* a, Collider* b) { return a->physicsId() < b->physicsId(); });
     return out;
 }
 
 // ---- ConstantForce and SpringJoint -----------------------------------------------------------------------
 
-void ConstantForce::engineEnable() { PhysicsWorld::get().addConstantForce(*this); }
+void ConstantForce::engineEnable() {
+    PhysicsWorld::get().addConstantForce(*this);
+}
 
 void ConstantForce::engineDisable() {
     if (PhysicsWorld* w = PhysicsWorld::existing()) w->removeConstantForce(*this);

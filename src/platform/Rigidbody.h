@@ -45,14 +45,14 @@ enum RigidbodyConstraints : int {
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody() = default;
     ~Rigidbody() override;
 
     // ---- editor values
     float mass() const { return mass_; }
-    void setMass(float m);                      // clamped to at least 1e-7
-    float drag() const { return drag_; }        // v *= max(0, 1 - drag * step) each step
+    void setMass(float m);                // clamped to at least 1e-7
+    float drag() const { return drag_; }  // v *= max(0, 1 - drag * step) each step
     void setDrag(float d);
     float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float d);
@@ -72,7 +72,7 @@ public:
     // ---- motion
     Vector3 velocity() const;
     void setVelocity(const Vector3& v);
-    Vector3 angularVelocity() const;          // rad/s, world axes
+    Vector3 angularVelocity() const;  // rad/s, world axes
     void setAngularVelocity(const Vector3& w);
     // The body's pose (its object's world pose); setting it teleports the body and its transform.
     Vector3 position() const;
@@ -90,7 +90,8 @@ public:
     void addRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void addTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     void addRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
-    void addForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
+    void addForceAtPosition(const Vector3& force, const Vector3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
     // A blast at `center`: strength force * (1 - d / radius) with d the distance from the centre to the
     // body (nothing beyond the radius; radius 0 means no falloff), directed from the centre lowered by
     // upwardsModifier toward the body. Applied in `mode` (an impulse by default).
@@ -107,12 +108,12 @@ public:
     // The colliders that make up this body (solid parts and the triggers that ride along).
     std::vector<Collider*> attachedColliders() const;
 
-protected:
+  protected:
     void engineEnable() override;
     void engineDisable() override;
     void engineDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     void applyLinear(const Vector3& dv);
     void applyAngular(const Vector3& dw);
@@ -135,12 +136,12 @@ private:
     // world bookkeeping (PhysicsWorld)
     btRigidBody* body_ = nullptr;
     btCompoundShape* compound_ = nullptr;
-    std::vector<Collider*> parts_;      // colliders in the compound
-    std::vector<Collider*> riders_;     // standalone colliders that follow the body (triggers, concave)
+    std::vector<Collider*> parts_;   // colliders in the compound
+    std::vector<Collider*> riders_;  // standalone colliders that follow the body (triggers, concave)
     std::uint64_t id_ = 0;
     std::size_t slot_ = 0;
     unsigned long long syncedVersion_ = 0;
-    unsigned layerBits_ = 0;            // layers of its colliders, for query syncing
+    unsigned layerBits_ = 0;  // layers of its colliders, for query syncing
     bool massDirty_ = true;
     bool hasPendingMove_ = false;
     Vector3 preStepVelocity_;
@@ -148,13 +149,13 @@ private:
 
 // Applies a force and torque to the body on its object every physics step (Force mode).
 class ConstantForce : public Component {
-public:
+  public:
     Vector3 force;
-    Vector3 relativeForce;   // in the body's local axes
+    Vector3 relativeForce;  // in the body's local axes
     Vector3 torque;
     Vector3 relativeTorque;
 
-protected:
+  protected:
     void engineEnable() override;
     void engineDisable() override;
 };
@@ -163,10 +164,10 @@ protected:
 // their distance leaves [minDistance, maxDistance]: F = spring * excess + damper * closing speed. A joint
 // without a body on its object does nothing; clearing the connected body or destroying the joint releases it.
 class SpringJoint : public Component {
-public:
+  public:
     Ref<Rigidbody> connectedBody;
-    Vector3 anchor;            // local to this body
-    Vector3 connectedAnchor;   // local to the connected body, or a world point without one
+    Vector3 anchor;           // local to this body
+    Vector3 connectedAnchor;  // local to the connected body, or a world point without one
     // Sets connectedAnchor when the joint starts working so that both anchors meet where they are.
     bool autoConfigureConnectedAnchor = true;
     float spring = 10.0f;
@@ -177,11 +178,11 @@ public:
 
     bool broken() const { return broken_; }
 
-protected:
+  protected:
     void engineEnable() override;
     void engineDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     bool configured_ = false;
     bool broken_ = false;

@@ -27,10 +27,12 @@ float TerrainData::getHeight01(int x, int z) const {
 }
 
 std::vector<std::vector<float>> TerrainData::getHeights(int xBase, int zBase, int width, int depth) const {
-    std::vector<std::vector<float>> out(static_cast<std::size_t>(std::max(0, depth)),
-                                        std::vector<float>(static_cast<std::size_t>(std::max(0, width)), 0.0f));
+    std::vector<std::vector<float>> out(
+        static_cast<std::size_t>(std::max(0, depth)),
+        std::vector<float>(static_cast<std::size_t>(std::max(0, width)), 0.0f));
     for (int z = 0; z < depth; ++z) {
-        for (int x = 0; x < width; ++x) out[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)] = getHeight01(xBase + x, zBase + z);
+        for (int x = 0; x < width; ++x)
+            out[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)] = getHeight01(xBase + x, zBase + z);
     }
     return out;
 }
@@ -42,7 +44,8 @@ void TerrainData::setHeights(int xBase, int zBase, const std::vector<std::vector
         for (std::size_t col = 0; col < heights[row].size(); ++col) {
             const int x = xBase + static_cast<int>(col);
             if (x < 0 || x >= resolution_) continue;
-            heights_[static_cast<std::size_t>(z * resolution_ + x)] = std::clamp(heights[row][col], 0.0f, 1.0f);
+            heights_[static_cast<std::size_t>(z * resolution_ + x)] =
+                std::clamp(heights[row][col], 0.0f, 1.0f);
         }
     }
     ++version_;
@@ -64,7 +67,8 @@ void TerrainData::setAlphamapResolution(int width, int height, int layers) {
     alphaW_ = std::max(0, width);
     alphaH_ = std::max(0, height);
     layers_ = std::max(0, layers);
-    alpha_.assign(static_cast<std::size_t>(alphaW_) * static_cast<std::size_t>(alphaH_) * static_cast<std::size_t>(layers_),
+    alpha_.assign(static_cast<std::size_t>(alphaW_) * static_cast<std::size_t>(alphaH_) *
+                      static_cast<std::size_t>(layers_),
                   0.0f);
     // A fresh map is all first layer, as a newly painted terrain is.
     if (layers_ > 0) {
@@ -75,15 +79,16 @@ void TerrainData::setAlphamapResolution(int width, int height, int layers) {
 
 float TerrainData::getAlpha(int x, int z, int layer) const {
     if (x < 0 || z < 0 || layer < 0 || x >= alphaW_ || z >= alphaH_ || layer >= layers_) return 0.0f;
-    return alpha_[(static_cast<std::size_t>(z) * static_cast<std::size_t>(alphaW_) + static_cast<std::size_t>(x)) *
+    return alpha_[(static_cast<std::size_t>(z) * static_cast<std::size_t>(alphaW_) +
+                   static_cast<std::size_t>(x)) *
                       static_cast<std::size_t>(layers_) +
                   static_cast<std::size_t>(layer)];
 }
 
 void TerrainData::setAlpha(int x, int z, int layer, float weight) {
     if (x < 0 || z < 0 || layer < 0 || x >= alphaW_ || z >= alphaH_ || layer >= layers_) {
-        Log::warning("TerrainData.setAlpha: cell ({0}, {1}) layer {2} is outside the {3} x {4} x {5} map", x, z, layer,
-                     alphaW_, alphaH_, layers_);
+        Log::warning("TerrainData.setAlpha: cell ({0}, {1}) layer {2} is outside the {3} x {4} x {5} map", x,
+                     z, layer, alphaW_, alphaH_, layers_);
         return;
     }
     alpha_[(static_cast<std::size_t>(z) * static_cast<std::size_t>(alphaW_) + static_cast<std::size_t>(x)) *
@@ -104,14 +109,17 @@ int TerrainData::strongestLayerAt(int x, int z) const {
     return best;
 }
 
-// ---- Terrain ------------------------------------------------------------------------------------------------
+// ---- Terrain
+// ------------------------------------------------------------------------------------------------
 
 Terrain* Terrain::activeTerrain() {
     Engine* e = Engine::current();
     return e ? e->findObjectOfType<Terrain>() : nullptr;
 }
 
-Vector3 Terrain::getPosition() const { return transform().position(); }
+Vector3 Terrain::getPosition() const {
+    return transform().position();
+}
 
 float Terrain::sampleHeight(const Vector3& worldPosition) const {
     if (!terrainData) return getPosition().y;

@@ -12,17 +12,21 @@
 namespace engine {
 
 class TerrainData {
-public:
+  public:
     // ---- heights: resolution r gives r x r samples, stored normalised (0..1) and scaled by size.y
     int heightmapResolution() const { return resolution_; }
     void setHeightmapResolution(int r);  // at least 2; clears the heights
     const Vector3& size() const { return size_; }
-    void setSize(const Vector3& s) { size_ = s; ++version_; }
+    void setSize(const Vector3& s) {
+        size_ = s;
+        ++version_;
+    }
     // Normalised height of sample (x, z) (column x along the world x axis, row z along z); 0 outside.
     float getHeight01(int x, int z) const;
     // World height above the terrain's base at sample (x, z).
     float getHeight(int x, int z) const { return getHeight01(x, z) * size_.y; }
-    // heights[row][column], normalised, written from sample (xBase, zBase) on; out-of-range cells are skipped.
+    // heights[row][column], normalised, written from sample (xBase, zBase) on; out-of-range cells are
+    // skipped.
     std::vector<std::vector<float>> getHeights(int xBase, int zBase, int width, int depth) const;
     void setHeights(int xBase, int zBase, const std::vector<std::vector<float>>& heights);
     // Bilinear height above the base at normalised coordinates (0..1 across the terrain).
@@ -41,7 +45,7 @@ public:
     // Bumped by every change, so colliders rebuild their height field.
     unsigned long long version() const { return version_; }
 
-private:
+  private:
     int resolution_ = 33;
     Vector3 size_ = Vector3(100.0f, 30.0f, 100.0f);
     std::vector<float> heights_ = std::vector<float>(33 * 33, 0.0f);
@@ -53,7 +57,7 @@ private:
 };
 
 class Terrain : public Component {
-public:
+  public:
     std::shared_ptr<TerrainData> terrainData;
 
     // The first enabled terrain of the loaded scenes, or null.

@@ -200,8 +200,8 @@ TEST(Navigation, PolygonMeshesConnectAlongSharedEdges) {
     Engine e(options());
     auto& nav = NavigationWorld::get();
     // Two unit squares side by side and a third one apart.
-    const std::vector<Vector3> v = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {2, 0, 1}, {2, 0, 0},
-                                    {5, 0, 0}, {5, 0, 1}, {6, 0, 1}, {6, 0, 0}};
+    const std::vector<Vector3> v = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {2, 0, 1},
+                                    {2, 0, 0}, {5, 0, 0}, {5, 0, 1}, {6, 0, 1}, {6, 0, 0}};
     ASSERT_TRUE(nav.buildFromPolygons(v, {{0, 1, 2, 3}, {3, 2, 4, 5}, {6, 7, 8, 9}}, 1.0f, 0.1f));
     EXPECT_EQ(nav.polygonCount(), 3);
     NavMeshPath path;

@@ -76,7 +76,9 @@ struct Events : ::testing::Test {
         g.addComponent<BoxCollider>();
         return rb;
     }
-    int count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+    int count(const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
     std::vector<std::string> take() {
         auto out = std::move(log);
         log.clear();
@@ -183,8 +185,9 @@ TEST_F(Events, LayerMatrixFiltersBothWays) {
         const std::string b = "ball" + std::to_string(c.ballLayer) + "_" + std::to_string(c.groundLayer);
         const float y = e.findObject(b)->transform().position().y;
         EXPECT_EQ(y > 0.4f, c.lands) << b << " at " << y;
-        EXPECT_EQ(count(b + ":Enter:ground" + std::to_string(c.ballLayer) + "_" + std::to_string(c.groundLayer)),
-                  c.lands ? 1 : 0)
+        EXPECT_EQ(
+            count(b + ":Enter:ground" + std::to_string(c.ballLayer) + "_" + std::to_string(c.groundLayer)),
+            c.lands ? 1 : 0)
             << b;
     }
     // Collisions come back when the pair is allowed again.

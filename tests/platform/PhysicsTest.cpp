@@ -48,7 +48,9 @@ struct Corridor : ::testing::Test {
     BoxCollider& trigger = box(e, "trigger", {0, 0, 3}, {1, 1, 1}, 3, true);
 };
 
-const char* nameOf(const RaycastHit& h) { return h.gameObject() ? h.gameObject()->name().c_str() : "none"; }
+const char* nameOf(const RaycastHit& h) {
+    return h.gameObject() ? h.gameObject()->name().c_str() : "none";
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ TEST_F(Corridor, GlobalTriggerSettingDecidesUseGlobal) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers));
     EXPECT_STREQ(nameOf(hit), "wall");
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Collide));
     EXPECT_STREQ(nameOf(hit), "trigger");
 }
 
@@ -102,7 +105,8 @@ TEST_F(Corridor, AllHitsComeNearestFirstOncePerCollider) {
     EXPECT_NEAR(hits[1].distance, 4.5f, 1e-3f);
     EXPECT_NEAR(hits[2].distance, 6.5f, 1e-3f);
 
-    hits = Physics::raycastAll({0, 0, 0}, {0, 0, 1}, 5.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore);
+    hits =
+        Physics::raycastAll({0, 0, 0}, {0, 0, 1}, 5.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_STREQ(nameOf(hits[0]), "wall");
     EXPECT_TRUE(Physics::raycastAll({0, 0, 0}, {0, 0, 1}, 2.0f, Physics::AllLayers).empty());
@@ -118,7 +122,8 @@ TEST_F(Corridor, RayRules) {
     EXPECT_STREQ(nameOf(all[0]), "trigger");
     // Zero direction: nothing; a long direction is normalised.
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 0}, hit, 100.0f));
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 40}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 40}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
     // Disabled colliders and colliders of inactive objects are not there.
     trigger.setEnabled(false);
@@ -163,9 +168,11 @@ TEST_F(Corridor, OverlapsAndChecks) {
     };
     // Bounds of wall (4.5..5.5) and trigger (2.5..3.5) both touch a sphere of radius 1 at z 4.
     EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 1.0f)), (std::vector<std::string>{"wall", "trigger"}));
-    EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 1.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
-              (std::vector<std::string>{"wall"}));
-    EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 1.0f, LayerMask::layer(3))), (std::vector<std::string>{"trigger"}));
+    EXPECT_EQ(
+        names(Physics::overlapSphere({0, 0, 4}, 1.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
+        (std::vector<std::string>{"wall"}));
+    EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 1.0f, LayerMask::layer(3))),
+              (std::vector<std::string>{"trigger"}));
     EXPECT_TRUE(Physics::overlapSphere({0, 0, 4}, 0.4f).empty());
 
     EXPECT_TRUE(Physics::checkSphere({0, 0, 4.2f}, 0.4f));
@@ -182,16 +189,19 @@ TEST_F(Corridor, QueriesSeeTransformsMovedByCode) {
     wall.transform().setPosition({0, 0, 1.5f});
     e.step();
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_STREQ(nameOf(hit), "wall");
     EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
     // ...and from then on it is synced before every query, like bodies are.
     wall.transform().setPosition({0, 0, 9});
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_STREQ(nameOf(hit), "far");
     // Size changes apply before the next query.
     far.setSize({1, 1, 3});
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
     EXPECT_NEAR(far.bounds().size().z, 3.0f, 1e-4f);
     // Bodies are synced before queries from the start.
@@ -199,7 +209,8 @@ TEST_F(Corridor, QueriesSeeTransformsMovedByCode) {
     mover.addComponent<Rigidbody>().setIsKinematic(true);
     mover.addComponent<SphereCollider>();
     mover.transform().setPosition({0, 0, 2});
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_STREQ(nameOf(hit), "mover");
     EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
 }
@@ -220,8 +231,8 @@ TEST(PhysicsQueries, MeshesAreSingleSidedAndScaled) {
     EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
     EXPECT_GE(hit.triangleIndex, 0);
-    EXPECT_FALSE(Physics::raycast({0, 0, 4}, {0, 0, -1}, 10.0f));     // from behind
-    EXPECT_FALSE(Physics::raycast({1.1f, 0, 0}, {0, 0, 1}, 10.0f));   // beside it
+    EXPECT_FALSE(Physics::raycast({0, 0, 4}, {0, 0, -1}, 10.0f));    // from behind
+    EXPECT_FALSE(Physics::raycast({1.1f, 0, 0}, {0, 0, 1}, 10.0f));  // beside it
 }
 
 TEST(PhysicsQueries, TerrainHeightsAndStrongestTexture) {
@@ -250,8 +261,8 @@ TEST(PhysicsQueries, TerrainHeightsAndStrongestTexture) {
     EXPECT_NEAR(t.sampleHeight({0, 0, -5}), 2.5f, 1e-4f);
 
     EXPECT_EQ(Terrain::activeTerrain(), &t);
-    EXPECT_EQ(t.strongestTextureAt({5, 0, 5}), 2);    // cell (1, 1)
-    EXPECT_EQ(t.strongestTextureAt({-5, 0, -5}), 0);  // untouched cells are all layer 0
+    EXPECT_EQ(t.strongestTextureAt({5, 0, 5}), 2);      // cell (1, 1)
+    EXPECT_EQ(t.strongestTextureAt({-5, 0, -5}), 0);    // untouched cells are all layer 0
     EXPECT_EQ(t.strongestTextureAt({500, 0, 500}), 2);  // clamped to the edge cell
 
     // New heights reach the collider before the next query.
