@@ -188,8 +188,12 @@ std::string formatInteger(Int v, const Spec& spec) {
             const int decimals = spec.precision < 0 ? 2 : spec.precision;
             std::string whole = fmt::format("{}", magnitude);
             if (spec.letter == 'N' || spec.letter == 'n') whole = groupThousands(whole);
-            if (decimals > 0) whole += "." + std::string(static_cast<std::size_t>(decimals), '0');
-            return negative ? "-" + whole : whole;
+            if (decimals > 0) {
+                whole += '.';
+                whole.append(static_cast<std::size_t>(decimals), '0');
+            }
+            if (negative) whole.insert(whole.begin(), '-');
+            return whole;
         }
         default:
             throw BadFormat{fmt::format("the format \"{}\" does not apply to an integer", spec.letter)};
