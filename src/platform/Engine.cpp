@@ -322,14 +322,15 @@ void Engine::activate(GameObject& root) {
     }
 }
 
+void Engine::disableAll(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) disableComponent(*object.components_[i]);
+}
+
 void Engine::deactivate(GameObject& root) {
     std::vector<GameObject*> subtree;
     collectSubtree(root, subtree);
     for (GameObject* go : subtree) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            disableComponent(c);
-        }
+        disableAll(*go);
         // Routines end with their object's deactivation and do not come back on reactivation.
         killRoutinesOfObject(*go);
     }
@@ -523,12 +524,7 @@ void Engine::runDestruction() {
 void Engine::destroyNow(GameObject& root) {
     std::vector<GameObject*> subtree;
     collectSubtree(root, subtree);
-    for (GameObject* go : subtree) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            disableComponent(c);
-        }
-    }
+    for (GameObject* go : subtree) disableAll(*go);
     for (GameObject* go : subtree) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];

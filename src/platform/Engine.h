@@ -228,6 +228,7 @@ private:
     void buildScene(const std::string& name);
     void wake(GameObject& object);
     void wakeComponent(Component& c);
+    void disableAll(GameObject& object);  // OnDisable for every enabled component of the object
     void markDestroyed(GameObject& object);
     void destroyNow(GameObject& object);
     void endBuild();
