@@ -17,12 +17,6 @@ using namespace engine;
 
 namespace {
 
-EngineOptions options() {
-    EngineOptions o;
-    o.frameTime = 0.02;
-    o.fixedStep = 0.02f;
-    return o;
-}
 
 BoxCollider& navBox(Engine& e, const std::string& name, const Vector3& center, const Vector3& size) {
     GameObject& g = e.createObject(name);
@@ -36,7 +30,7 @@ BoxCollider& navBox(Engine& e, const std::string& name, const Vector3& center, c
 // A 20 x 20 floor with a wall across the middle (x = 0, z from -6 to 6), and a separate 4 x 4 island
 // at x = 40 that no path reaches.
 struct Level : ::testing::Test {
-    Engine e{options()};
+    Engine e{EngineOptions::atFrameTime(0.02)};
     NavigationWorld& nav = NavigationWorld::get();
 
     void SetUp() override {
@@ -183,7 +177,7 @@ TEST_F(Level, StopKeepsThePathAndDirectMovesAreFollowed) {
 }
 
 TEST(Navigation, LargeLevelsAreBakedInTilesThatConnect) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(0.02));
     navBox(e, "floor", {0, -0.5f, 0}, {60, 1, 20});
     auto& nav = NavigationWorld::get();
     nav.buildSettings.cellSize = 0.25f;
@@ -197,7 +191,7 @@ TEST(Navigation, LargeLevelsAreBakedInTilesThatConnect) {
 }
 
 TEST(Navigation, PolygonMeshesConnectAlongSharedEdges) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(0.02));
     auto& nav = NavigationWorld::get();
     // Two unit squares side by side and a third one apart.
     const std::vector<Vector3> v = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {2, 0, 1},
@@ -222,7 +216,7 @@ TEST(Navigation, LoadingALevelBakesItsMeshAndPlacesItsAgents) {
         g.transform().setPosition({1, 0, 1});
         g.addComponent<NavMeshAgent>();
     });
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(0.02));
     e.loadSceneNow("NavigationTestLevel");
     EXPECT_TRUE(NavigationWorld::get().hasNavMesh());
     auto* walker = e.findObject("walker")->getComponent<NavMeshAgent>();

@@ -20,12 +20,6 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-EngineOptions options() {
-    EngineOptions o;
-    o.frameTime = kStep;
-    o.fixedStep = kStep;
-    return o;
-}
 
 // Writes "<object>:<event>:<other object>" for every physics event it hears.
 struct Recorder : Component {
@@ -46,7 +40,7 @@ struct Recorder : Component {
 };
 
 struct Events : ::testing::Test {
-    Engine e{options()};
+    Engine e{EngineOptions::atFrameTime(kStep)};
     std::vector<std::string> log;
 
     GameObject& object(const std::string& name, const Vector3& pos, int layer = 0) {

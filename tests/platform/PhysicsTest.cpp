@@ -21,12 +21,6 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-EngineOptions options() {
-    EngineOptions o;
-    o.frameTime = kStep;
-    o.fixedStep = kStep;
-    return o;
-}
 
 BoxCollider& box(Engine& e, const std::string& name, const Vector3& pos, const Vector3& size, int layer = 0,
                  bool trigger = false) {
@@ -42,7 +36,7 @@ BoxCollider& box(Engine& e, const std::string& name, const Vector3& pos, const V
 // Three boxes in front of the origin along +z, made far to near so sorting is not creation order:
 // a layer-8 box (faces at z 6.5), a solid wall on layer 0 (4.5) and a trigger on layer 3 (2.5).
 struct Corridor : ::testing::Test {
-    Engine e{options()};
+    Engine e{EngineOptions::atFrameTime(kStep)};
     BoxCollider& far = box(e, "far", {0, 0, 7}, {1, 1, 1}, 8);
     BoxCollider& wall = box(e, "wall", {0, 0, 5}, {1, 1, 1}, 0);
     BoxCollider& trigger = box(e, "trigger", {0, 0, 3}, {1, 1, 1}, 3, true);
@@ -216,7 +210,7 @@ TEST_F(Corridor, QueriesSeeTransformsMovedByCode) {
 }
 
 TEST(PhysicsQueries, MeshesAreSingleSidedAndScaled) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     GameObject& g = e.createObject("quad");
     g.transform().setPosition({0, 0, 2});
     g.transform().setLocalScale({2, 2, 2});
@@ -236,7 +230,7 @@ TEST(PhysicsQueries, MeshesAreSingleSidedAndScaled) {
 }
 
 TEST(PhysicsQueries, TerrainHeightsAndStrongestTexture) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     auto data = std::make_shared<TerrainData>();
     data->setHeightmapResolution(3);
     data->setSize({20, 10, 20});
@@ -273,7 +267,7 @@ TEST(PhysicsQueries, TerrainHeightsAndStrongestTexture) {
 }
 
 TEST(PhysicsQueries, BodyPartsAreReportedAsTheirOwnColliders) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     GameObject& root = e.createObject("enemy");
     root.setLayer(13);
     auto& body = root.addComponent<Rigidbody>();
@@ -309,7 +303,7 @@ TEST(PhysicsQueries, BodyPartsAreReportedAsTheirOwnColliders) {
 }
 
 TEST(PhysicsQueries, HitRecordsReadEmptyOnceTheirColliderIsGone) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     BoxCollider& b = box(e, "target", {0, 0, 3}, {1, 1, 1});
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
@@ -334,7 +328,7 @@ TEST(Rigidbodies, ForceModesGiveTheExpectedVelocities) {
         {ForceMode::VelocityChange, 10.0f},
     };
     for (const Case& c : cases) {
-        Engine e(options());
+        Engine e(EngineOptions::atFrameTime(kStep));
         GameObject& g = e.createObject("body");
         auto& rb = g.addComponent<Rigidbody>();
         rb.setMass(2.0f);
@@ -351,7 +345,7 @@ TEST(Rigidbodies, ForceModesGiveTheExpectedVelocities) {
 }
 
 TEST(Rigidbodies, GravityDragAndFrozenAxes) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     GameObject& g = e.createObject("falling");
     auto& rb = g.addComponent<Rigidbody>();
     g.addComponent<SphereCollider>();
@@ -382,7 +376,7 @@ TEST(Rigidbodies, GravityDragAndFrozenAxes) {
 }
 
 TEST(Rigidbodies, ExplosionFallsOffAndLiftsWithTheModifier) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     GameObject& g = e.createObject("crate");
     g.transform().setPosition({3, 0, 0});
     auto& rb = g.addComponent<Rigidbody>();
@@ -401,7 +395,7 @@ TEST(Rigidbodies, ExplosionFallsOffAndLiftsWithTheModifier) {
 }
 
 TEST(Rigidbodies, DynamicBodyLandsAndRests) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     box(e, "ground", {0, -0.5f, 0}, {20, 1, 20});
     GameObject& g = e.createObject("ball");
     g.transform().setPosition({0, 3, 0});
@@ -418,7 +412,7 @@ TEST(Rigidbodies, DynamicBodyLandsAndRests) {
 }
 
 TEST(Rigidbodies, KinematicChildFollowsItsMovingParentAndPushes) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     box(e, "ground", {0, -0.5f, 0}, {40, 1, 40});
     GameObject& platform = e.createObject("platform");
     GameObject& pusher = e.createObject("pusher", &platform.transform());
@@ -449,7 +443,7 @@ TEST(Rigidbodies, KinematicChildFollowsItsMovingParentAndPushes) {
 }
 
 TEST(Rigidbodies, ConstantForceAndSpringJoint) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     GameObject& rocket = e.createObject("rocket");
     auto& rb = rocket.addComponent<Rigidbody>();
     rb.setUseGravity(false);
@@ -480,7 +474,7 @@ TEST(Rigidbodies, ConstantForceAndSpringJoint) {
 }
 
 TEST(Rigidbodies, FrictionCombineSwitchesAtRunTime) {
-    Engine e(options());
+    Engine e(EngineOptions::atFrameTime(kStep));
     BoxCollider& ground = box(e, "ground", {0, -0.5f, 0}, {100, 1, 100});
     ground.material().dynamicFriction = 1.0f;
     GameObject& slider = e.createObject("slider");
