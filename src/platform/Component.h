@@ -137,6 +137,7 @@ private:
     bool enabledCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;  // no further callbacks
     bool removed_ = false;           // removed on its own (its object lives on): look-ups skip it
+    bool finished_ = false;          // OnDestroy has run
     unsigned long long creationSeq_ = 0;
     std::vector<Named> named_;
 };

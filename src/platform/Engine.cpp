@@ -492,12 +492,7 @@ void Engine::runDestruction() {
         for (Component* c : comps) {
             if (c->gameObject().destroyRequested_) continue;  // goes with its object
             disableComponent(*c);
-            call(*c, "OnDestroy", [c] {
-                c->engineDestroy();
-                if (c->awoken_) c->OnDestroy();
-            });
-            stopAllRoutines(*c);
-            cancelInvoke(*c, {});
+            finishComponent(*c);
             removedComponents.push_back(c);
         }
         auto objs = std::move(destroyQueue_);
@@ -521,6 +516,18 @@ void Engine::runDestruction() {
     lookupDirty_ = true;
 }
 
+// OnDestroy, then the end of its routines and delayed calls; once per component, however it goes.
+void Engine::finishComponent(Component& c) {
+    if (c.finished_) return;
+    c.finished_ = true;
+    call(c, "OnDestroy", [&c] {
+        c.engineDestroy();
+        if (c.awoken_) c.OnDestroy();
+    });
+    stopAllRoutines(c);
+    cancelInvoke(c, {});
+}
+
 void Engine::destroyNow(GameObject& root) {
     std::vector<GameObject*> subtree;
     collectSubtree(root, subtree);
@@ -529,12 +536,7 @@ void Engine::destroyNow(GameObject& root) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
             c.destroyRequested_ = true;
-            call(c, "OnDestroy", [&c] {
-                c.engineDestroy();
-                if (c.awoken_) c.OnDestroy();
-            });
-            stopAllRoutines(c);
-            cancelInvoke(c, {});
+            finishComponent(c);
         }
         killRoutinesOfObject(*go);
     }

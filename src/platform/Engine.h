@@ -228,7 +228,8 @@ private:
     void buildScene(const std::string& name);
     void wake(GameObject& object);
     void wakeComponent(Component& c);
-    void disableAll(GameObject& object);  // OnDisable for every enabled component of the object
+    void disableAll(GameObject& object);
+    void finishComponent(Component& c);  // OnDisable for every enabled component of the object
     void markDestroyed(GameObject& object);
     void destroyNow(GameObject& object);
     void endBuild();

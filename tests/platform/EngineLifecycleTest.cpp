@@ -234,3 +234,24 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(capture.containsSubstring("boom"));
     EXPECT_EQ(only("after").size(), 3u);  // Start, Update, LateUpdate still ran
 }
+
+TEST_F(LifecycleTest, AComponentDestroyedThenItsObjectInTheSameFrameIsDestroyedOnce) {
+    // The component's OnDestroy destroys its own object: the object goes in the same pass, and the
+    // component hears OnDestroy only once.
+    struct TakesObjectAlong : Recorder {
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            engine::destroy(gameObject());
+        }
+    };
+    auto& go = engine.createObject("a");
+    auto& c = go.addComponent<TakesObjectAlong>();
+    c.tag = "c";
+    Ref<GameObject> ref(go);
+    engine.step();
+    events.clear();
+    engine.destroy(c);
+    engine.step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(only("c"), (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
