@@ -216,6 +216,12 @@ void Engine::runStarts() {
     if (pendingStart_.empty()) return;
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStart_);
+    // Same order as the other phases: type priority, then creation order.
+    std::erase_if(batch, [](const Ref<Component>& r) { return !r; });
+    std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        const int oa = a->executionOrder(), ob = b->executionOrder();
+        return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
+    });
     std::vector<Ref<Component>> keep;
     for (auto& r : batch) {
         Component* c = r.get();
@@ -498,6 +504,20 @@ void Engine::runDestruction() {
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (GameObject* go : objs) destroyNow(*go);
+        // Strays go too: a marked child moved out from under its parent before the end of the frame, and
+        // anything the hooks above created under an object that just went.
+        if (destroyQueue_.empty()) {
+            for (auto& o : objects_) {
+                GameObject& go = *o;
+                const Transform* parent = go.transform().parent();
+                const bool leftBehind = go.destroyRequested_ && !go.life_.watch().expired();
+                const bool orphaned = !go.destroyRequested_ && parent && parent->gameObject().destroyRequested_;
+                if (leftBehind || orphaned) {
+                    markDestroyed(go);
+                    destroyQueue_.push_back(&go);
+                }
+            }
+        }
     }
 
     // Drop every pointer to what is going, then free it.
@@ -635,13 +655,19 @@ void Engine::applySceneLoad() {
     if (!pendingScene_) return;
     const std::string name = *pendingScene_;
     pendingScene_.reset();
-    for (auto& o : objects_) {
-        if (!o->transform().parent() && !o->persistent_ && !o->destroyRequested_) {
-            markDestroyed(*o);
-            destroyQueue_.push_back(o.get());
+    // The unload's own hooks may spawn objects (loot dropped on destroy); they belong to the old scene too.
+    for (int round = 0; round < 8; ++round) {
+        bool marked = false;
+        for (auto& o : objects_) {
+            if (!o->transform().parent() && !o->persistent_ && !o->destroyRequested_) {
+                markDestroyed(*o);
+                destroyQueue_.push_back(o.get());
+                marked = true;
+            }
         }
+        if (round > 0 && !marked) break;
+        runDestruction();
     }
-    runDestruction();
     ++sceneHandle_;
     activeScene_ = name;
     clock_.sceneLoadTime = clock_.scaledTime;
