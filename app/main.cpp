@@ -56,7 +56,6 @@ int run(const Options& options) {
     engineOptions.dataDir = std::filesystem::path(options.dataDir);
     engineOptions.seed = options.seed;
     engine::Engine engine(engineOptions);
-    engine::Log::setTimeSource([&engine] { return engine.clock().unscaledTime; });
 
     ContentRegistry::registerAll();
     configureServices(options.services);
@@ -84,7 +83,6 @@ int run(const Options& options) {
     }
     if (!engine.quitRequested()) engine.quit();
     engine::Log::info("Quit after {0:F3} s in scene {1}", engine.clock().unscaledTime, engine.activeSceneName());
-    engine::Log::setTimeSource({});
     return 0;
 }
 
