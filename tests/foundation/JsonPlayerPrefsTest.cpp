@@ -9,6 +9,7 @@
 
 #include "foundation/JsonPlayerPrefs.h"
 #include "platform/Log.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -16,12 +17,6 @@ namespace {
 
 class JsonPlayerPrefsTest : public ::testing::Test {
   protected:
-    JsonPlayerPrefsTest() {
-        dir = fs::temp_directory_path() /
-              ("jsonprefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-    }
-    ~JsonPlayerPrefsTest() override { fs::remove_all(dir); }
 
     std::string path(const char* name = "prefs.json") const { return (dir / name).string(); }
 
@@ -36,7 +31,8 @@ class JsonPlayerPrefsTest : public ::testing::Test {
         return s.str();
     }
 
-    fs::path dir;
+    test_support::TempDir tmp{"dh-jsonprefs"};
+    fs::path dir = tmp.path();
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/Time.h"
 #include "services/AddsCalling.h"
 #include "services/FbAnalytics.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -168,17 +169,21 @@ TEST_F(LoadingHandlerTest, AcceptStoresConsentAndStartsASecondPass) {
 
 namespace {
 
-class LoadingHandlerSaveTest : public LoadingHandlerTest {
+// The data folder is a base of its own so that it exists before the engine opens its store in it
+// and is removed only after the engine has closed it.
+struct SaveFolder {
+    test_support::TempDir tmp{"dh-loading-handler"};
+};
+
+class LoadingHandlerSaveTest : private SaveFolder, public LoadingHandlerTest {
   protected:
-    static fs::path folder() { return fs::temp_directory_path() / "dinohunt-loading-handler-test"; }
-    LoadingHandlerSaveTest() : LoadingHandlerTest(options()) {}
-    static engine::EngineOptions options() {
-        fs::remove_all(folder());
+    LoadingHandlerSaveTest() : LoadingHandlerTest(options(tmp.path())) {}
+    fs::path folder() const { return tmp.path(); }
+    static engine::EngineOptions options(const fs::path& dir) {
         engine::EngineOptions o = engine::EngineOptions::atFrameTime(kFrame);
-        o.dataDir = folder();
+        o.dataDir = dir;
         return o;
     }
-    ~LoadingHandlerSaveTest() override { fs::remove_all(folder()); }
 };
 
 }  // namespace

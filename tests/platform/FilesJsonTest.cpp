@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/TextFormat.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -23,22 +22,18 @@ namespace fs = std::filesystem;
 class FilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() /
-              ("dh-files-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
-        fs::remove_all(dir);
         Log::setConsoleEnabled(false);
     }
     void TearDown() override {
         Log::setConsoleEnabled(true);
-        fs::remove_all(dir);
     }
     static std::vector<std::string> names(const fs::path& folder) {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
         return out;
     }
-    fs::path dir;
+    test_support::TempDir tmp{"dh-files"};
+    fs::path dir = tmp.path();
 };
 
 TEST_F(FilesTest, WriteAtomicReplacesTheFileAndLeavesNoTemporary) {

@@ -10,6 +10,7 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -155,7 +156,9 @@ TEST_F(InputTest, ScriptAppliesTimedAndFramedEventsOnTheirFrames) {
 }
 
 TEST_F(InputTest, ScriptInTheFileFormatPlaysTapsFromABareList) {
-    const auto path = std::filesystem::temp_directory_path() / "dinohunt_input_test.json";
+    const test_support::TempDir tmp("dh-input");
+    std::filesystem::create_directories(tmp.path());
+    const auto path = tmp / "script.json";
     {
         std::ofstream out(path);
         out << R"([{"time": 0, "tap": "Reload"}, {"time": 0.03125, "key": "K", "held": 1}])";

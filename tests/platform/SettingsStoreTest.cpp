@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -17,6 +15,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -26,16 +25,11 @@ namespace fs = std::filesystem;
 class SettingsStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() /
-              ("dh-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
-        fs::remove_all(dir);
         file = dir / "nested" / "settings.db";
         Log::setConsoleEnabled(false);
     }
     void TearDown() override {
         Log::setConsoleEnabled(true);
-        fs::remove_all(dir);
     }
 
     std::unique_ptr<SettingsStore> reopen(std::unique_ptr<SettingsStore>& store) {
@@ -74,7 +68,8 @@ class SettingsStoreTest : public ::testing::Test {
         std::ofstream(p, std::ios::binary) << bytes;
     }
 
-    fs::path dir;
+    test_support::TempDir tmp{"dh-store"};
+    fs::path dir = tmp.path();
     fs::path file;
 };
 

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "ServicesFixture.h"
+#include "support/TempDir.h"
 
 using services_test::ServicesFixture;
 
@@ -139,7 +140,8 @@ TEST_F(FbAnalyticsTest, CustomEventsAreSentWithUnderscoresAndInLowerCase) {
 }
 
 TEST_F(FbAnalyticsTest, ARemoteConfigFileTurnsSwitchesOnAndAMalformedOneFailsTheFetch) {
-    const auto dir = std::filesystem::temp_directory_path() / "dh_services_rc";
+    const test_support::TempDir tmp("dh-services-rc");
+    const auto& dir = tmp.path();
     std::filesystem::create_directories(dir);
     const auto good = dir / "good.json";
     const auto bad = dir / "bad.json";
@@ -160,7 +162,6 @@ TEST_F(FbAnalyticsTest, ARemoteConfigFileTurnsSwitchesOnAndAMalformedOneFailsThe
     e.runFor(1.0);
     ASSERT_TRUE(task->done);
     EXPECT_EQ(task->result, engine::FetchStatus::Failed);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

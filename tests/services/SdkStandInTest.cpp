@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServicesFixture.h"
+#include "support/TempDir.h"
 
 using engine::AdFormat;
 using engine::AdOutcome;
@@ -165,8 +166,8 @@ TEST_F(SdkStandInTest, ReachabilityFollowsItsTimeline) {
 }
 
 TEST(AnalyticsTrace, EventsAreAppendedToTheDataFolderOneJsonObjectALine) {
-    const auto dir = std::filesystem::temp_directory_path() / "dh_services_trace";
-    std::filesystem::remove_all(dir);
+    const test_support::TempDir tmp("dh-services-trace");
+    const auto& dir = tmp.path();
     {
         engine::Log::setConsoleEnabled(false);
         engine::EngineOptions options;
@@ -185,7 +186,6 @@ TEST(AnalyticsTrace, EventsAreAppendedToTheDataFolderOneJsonObjectALine) {
     EXPECT_FALSE(lines[0].contains("params"));
     EXPECT_EQ(lines[1]["params"]["ad_source"], "NetA");
     EXPECT_DOUBLE_EQ(lines[1]["params"]["value"].get<double>(), 0.5);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SdkStandInTest, DialogResultsReachOnlyTheSubscribersPresentAtDelivery) {

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "ServicesFixture.h"
+#include "support/TempDir.h"
 
 using services_test::ServicesFixture;
 
@@ -9,16 +10,14 @@ namespace {
 
 class ServicesContentTest : public ServicesFixture {
   protected:
-    ServicesContentTest() : dir_(std::filesystem::temp_directory_path() / "dh_services_content") {
-        std::filesystem::create_directories(dir_);
-    }
-    ~ServicesContentTest() override { std::filesystem::remove_all(dir_); }
+    ServicesContentTest() { std::filesystem::create_directories(dir_); }
     std::string write(const std::string& name, const std::string& text) {
         const auto path = dir_ / name;
         std::ofstream(path) << text;
         return path.string();
     }
-    std::filesystem::path dir_;
+    test_support::TempDir tmp_{"dh-services-content"};
+    std::filesystem::path dir_ = tmp_.path();
 };
 
 TEST_F(ServicesContentTest, TheShippedSettingsFileHasTheDescribedForms) {
