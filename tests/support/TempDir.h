@@ -39,7 +39,6 @@ class TempDir {
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    operator const std::filesystem::path&() const { return path_; }  // NOLINT(google-explicit-constructor)
 
   private:
     std::filesystem::path path_;
