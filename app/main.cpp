@@ -14,12 +14,12 @@
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
 #include "content/services/ServicesContent.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Input.h"
-#include "platform/InputScript.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Files.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 

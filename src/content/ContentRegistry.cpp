@@ -6,13 +6,15 @@
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
 #include "foundation/FoundationRecords.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
+#include "sceneflow/loadingHandler.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 
 void ContentRegistry::registerAll() {
     // Once per process: every engine constructed from now on starts with fresh scene records.
     static const bool hookAdded = [] {
         engine::Engine::addStartHook(&resetFoundationRecords);
+        engine::Engine::addStartHook(&loadingHandler::resetToStartValues);
         return true;
     }();
     (void)hookAdded;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 
 void CurrencyCounter::Awake() {
     defaultVale = incrementValue;

@@ -1,7 +1,7 @@
 #include "foundation/CustomEvents.h"
 
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 
 void CustomEvents::Awake() {
     WakeEvent.invoke();

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "platform/CallList.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/core/CallList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 class CustomEvents : public engine::Component {
   public:

@@ -3,11 +3,9 @@
 #include "foundation/StaticManager.h"
 #include "foundation/ValuesSaver.h"
 #include "foundation/currentSceneChangeDetails.h"
-#include "foundation/loadingHandler.h"
 
 void resetFoundationRecords() {
     ValuesSaver::resetToStartValues();
     currentSceneChangeDetails::resetToStartValues();
     StaticManager::resetToStartValues();
-    loadingHandler::resetToStartValues();
 }

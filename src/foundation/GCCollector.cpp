@@ -1,6 +1,6 @@
 #include "foundation/GCCollector.h"
 
-#include "platform/ObjectTemplate.h"
+#include "platform/scene/ObjectTemplate.h"
 
 void GCCollector::OnDestroy() {
     engine::Resources::unloadUnusedAssets();

@@ -2,7 +2,7 @@
 // Placed on scene objects: when its object goes (with its scene or on its own), the assets nothing
 // references any more are released and garbage is collected, in that order.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class GCCollector : public engine::Component {
   public:

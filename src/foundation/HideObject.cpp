@@ -1,6 +1,6 @@
 #include "foundation/HideObject.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void HideObject::Hide() {
     gameObject().setActive(false);

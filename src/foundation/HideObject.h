@@ -1,7 +1,7 @@
 #pragma once
 // A panel that hides itself from a bound button.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class HideObject : public engine::Component {
   public:

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/Files.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
 
 namespace {
 

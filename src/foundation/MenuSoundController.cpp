@@ -1,11 +1,11 @@
 #include "foundation/MenuSoundController.h"
 
 #include "foundation/DataBaseStrings.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SettingsStore.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/math/Random.h"
+#include "platform/store/SettingsStore.h"
 
 void MenuSoundController::Start() {
     thisAudioSource = getComponent<engine::AudioSource>();

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/TypeName.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Ref.h"
+#include "platform/core/TypeName.h"
 
 template <class T>
 class Singleton : public engine::Component {

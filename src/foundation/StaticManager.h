@@ -1,7 +1,7 @@
 #pragma once
 // A marker component of the menu scene whose two fields are run-wide statics.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class StaticManager : public engine::Component {
   public:

@@ -1,6 +1,6 @@
 #include "foundation/TimeScaleController.h"
 
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 
 void TimeScaleController::SlowDownTime() {
     engine::Time::setTimeScale(slowTimeScale);

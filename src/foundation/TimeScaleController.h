@@ -1,7 +1,7 @@
 #pragma once
 // Slow motion for interface bindings.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class TimeScaleController : public engine::Component {
   public:

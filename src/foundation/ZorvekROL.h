@@ -1,7 +1,7 @@
 #pragma once
 // An empty component base; the "Pro" single-instance bases derive from it.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace Zorvek {
 

@@ -2,7 +2,7 @@
 // A single-instance base that owns its instance for the whole run (see RunLongInstance).
 
 #include "foundation/ZorvekRunLongInstance.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace Zorvek {
 

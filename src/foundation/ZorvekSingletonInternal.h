@@ -1,8 +1,8 @@
 #pragma once
 // A single instance without an accessor: a waking T claims `instance` only while none is held.
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Zorvek {
 

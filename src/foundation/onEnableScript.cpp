@@ -1,6 +1,6 @@
 #include "foundation/onEnableScript.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void onEnableScript::OnEnable() {
     if (engine::GameObject* image = coinsImage.get()) {

@@ -1,9 +1,9 @@
 #pragma once
 // Hides a coin image while its own object is enabled and shows it again when disabled.
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 class onEnableScript : public engine::Component {
   public:

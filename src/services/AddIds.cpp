@@ -1,7 +1,7 @@
 #include "services/AddIds.h"
 
-#include "platform/SdkConfig.h"
-#include "platform/SdkCore.h"
+#include "platform/sdk/SdkConfig.h"
+#include "platform/sdk/SdkCore.h"
 
 namespace {
 std::string at(const std::vector<std::string>& ids, std::size_t i) {

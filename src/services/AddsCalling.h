@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 class MediationAdsManager;
 

@@ -2,8 +2,8 @@
 // Asks for an app-open advertisement 10 s of real time after its scene starts, when the remote switch
 // "AppOpen_Ad_Active" is on.
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 class AppOpenCall : public engine::Component {
   public:

@@ -1,8 +1,8 @@
 #pragma once
 // The tracking-permission hook. On this platform there is nothing to ask, so it only claims Instance.
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 class AppTracking : public engine::Component {
   public:

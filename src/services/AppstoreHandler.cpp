@@ -1,6 +1,6 @@
 #include "services/AppstoreHandler.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void AppstoreHandler::openAppInStore(const std::string&) {}
 

@@ -1,6 +1,6 @@
 #include "services/CallInter.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "services/AddsCalling.h"
 
 void CallInter::ShowInter() {

@@ -1,7 +1,7 @@
 #pragma once
 // A button that asks for an interstitial, with no remote switch.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class CallInter : public engine::Component {
   public:

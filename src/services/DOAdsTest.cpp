@@ -1,6 +1,6 @@
 #include "services/DOAdsTest.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "services/AddsCalling.h"
 #include "services/FbAnalytics.h"
 #include "services/MediationAdsManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The advertising test panel: one handler per button.
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class AddsCalling;
 class FbAnalytics;

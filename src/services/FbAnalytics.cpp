@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/AnalyticsSdk.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteConfigSdk.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/sdk/RemoteConfigSdk.h"
 
 engine::Ref<FbAnalytics> FbAnalytics::Instance;
 

@@ -1,9 +1,9 @@
 #include "services/InternetCheck.h"
 
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/sdk/DeviceServices.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Time.h"
 
 engine::Ref<InternetCheck> InternetCheck::Instance;
 

@@ -3,10 +3,10 @@
 // no-internet dialog and freezes the game (time scale 0); when the network returns it removes the dialog
 // and gives back the time scale it found. One watch lives for the whole run.
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/Ref.h"
 
 class InternetCheck : public engine::Component {
   public:

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/AttributionSdk.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/SdkCore.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/sdk/SdkCore.h"
 #include "services/AddIds.h"
 #include "services/AddsCalling.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/MediationSdk.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/sdk/MediationSdk.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 class MediationAdsManager : public engine::Component {
   public:

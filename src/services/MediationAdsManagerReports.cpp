@@ -3,11 +3,11 @@
 
 #include <cctype>
 
-#include "platform/AnalyticsSdk.h"
-#include "platform/AttributionSdk.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SdkCore.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/sdk/SdkCore.h"
 #include "services/AddIds.h"
 #include "services/MediationAdsManager.h"
 

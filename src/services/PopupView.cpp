@@ -1,9 +1,9 @@
 #include "services/PopupView.h"
 
-#include "platform/DeviceServices.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/sdk/DeviceServices.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
 #include "services/AddIds.h"
 
 using engine::DialogResult;

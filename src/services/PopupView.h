@@ -2,9 +2,9 @@
 // Native dialogs: the rating prompt, 3 s after the scene starts from its second start on, and the native
 // no-internet message while the device is offline. Dialog results reach it while it is enabled.
 
-#include "platform/Component.h"
-#include "platform/NativeDialogs.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/sdk/NativeDialogs.h"
+#include "platform/scene/Ref.h"
 
 class PopupView : public engine::Component {
   public:

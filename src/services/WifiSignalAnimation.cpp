@@ -1,6 +1,6 @@
 #include "services/WifiSignalAnimation.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void WifiSignalAnimation::OnEnable() {
     engine::Log::info("Started");

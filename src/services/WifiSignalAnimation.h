@@ -2,10 +2,10 @@
 // Fills the signal icon of the no-internet dialog frame by frame, pausing at each full cycle. It steps
 // per frame, not by frame time, so it runs on while the game is frozen.
 
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 class WifiSignalAnimation : public engine::Component {
   public:

@@ -1,6 +1,6 @@
 #include "weapons/DestroyObject.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 void DestroyObject::DestroyAfter(float t) {
     engine::destroy(gameObject(), t);

@@ -1,7 +1,7 @@
 #pragma once
 // Removes its own object after a delay (the rocket's sound).
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class DestroyObject : public engine::Component {
   public:

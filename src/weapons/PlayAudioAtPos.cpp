@@ -1,6 +1,6 @@
 #include "weapons/PlayAudioAtPos.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "weapons/TazmoObjectPool.h"
 #include "weapons/TempAudioTimer.h"
 

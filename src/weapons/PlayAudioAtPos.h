@@ -1,9 +1,9 @@
 #pragma once
 // Positional one-shot sounds on the emitters of pool 0.
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Vector.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Vector.h"
 
 class PlayAudioAtPos {
   public:

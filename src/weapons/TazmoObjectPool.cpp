@@ -1,8 +1,8 @@
 #include "weapons/TazmoObjectPool.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Physics.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
 
 engine::Ref<TazmoObjectPool> TazmoObjectPool::instance;
 std::function<engine::Collider*(engine::Camera&)> TazmoObjectPool::findWalkerCapsule;

@@ -9,15 +9,15 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/Quaternion.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
-#include "platform/Vector.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+#include "platform/math/Vector.h"
 
 // One pool of the registry (editor data plus its run-time copies).
 struct MultiDimensionalPool {

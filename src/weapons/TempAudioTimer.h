@@ -1,11 +1,11 @@
 #pragma once
 // On each one-shot sound object of pool 0: switches the object off once its clip has run.
 
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 class TempAudioTimer : public engine::Component {
   public:

@@ -5,9 +5,9 @@
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
 #include "foundation/currentSceneChangeDetails.h"
-#include "platform/Engine.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/SceneManager.h"
 
 // A target that is not a scene of the build would leave the game stuck in the loading scene.
 TEST(ContentRegistryTest, EverySceneChangeTargetIsARegisteredScene) {

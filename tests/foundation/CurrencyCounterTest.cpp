@@ -3,12 +3,12 @@
 #include <string>
 
 #include "foundation/CurrencyCounter.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
-#include "platform/Ui.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

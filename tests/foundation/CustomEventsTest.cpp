@@ -5,11 +5,11 @@
 
 #include "content/ContentRegistry.h"
 #include "foundation/CustomEvents.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

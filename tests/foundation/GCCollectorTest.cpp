@@ -5,9 +5,9 @@
 
 #include "content/ContentRegistry.h"
 #include "foundation/GCCollector.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ObjectTemplate.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectTemplate.h"
 
 TEST(GCCollectorTest, ItsObjectGoingReleasesUnusedAssetsThenCollects) {
     ContentRegistry::registerAll();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/JsonPlayerPrefs.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -4,12 +4,12 @@
 
 #include "foundation/DataBaseStrings.h"
 #include "foundation/MenuSoundController.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SettingsStore.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/math/Random.h"
+#include "platform/store/SettingsStore.h"
 
 using engine::AudioClip;
 using engine::AudioSource;

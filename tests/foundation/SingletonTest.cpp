@@ -4,10 +4,10 @@
 
 #include "content/ContentRegistry.h"
 #include "foundation/Singleton.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
 
 namespace singleton_test {
 

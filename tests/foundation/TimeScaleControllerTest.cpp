@@ -2,11 +2,11 @@
 
 #include "content/ContentRegistry.h"
 #include "foundation/TimeScaleController.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
-#include "platform/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "foundation/ZorvekSingletonPro.h"
 #include "foundation/ZorvekSingletonScene.h"
 #include "foundation/ZorvekSingletonScenePro.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 namespace zorvek_test {
 

@@ -1,5 +1,5 @@
 #include "ServicesFixture.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 #include "services/AppOpenCall.h"
 #include "services/CallInter.h"
 #include "services/DOAdsTest.h"

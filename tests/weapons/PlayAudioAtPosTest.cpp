@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Time.h"
 #include "weapons/DestroyObject.h"
 #include "weapons/PlayAudioAtPos.h"
 #include "weapons/PoolFixture.h"

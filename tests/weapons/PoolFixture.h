@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
 #include "weapons/TazmoObjectPool.h"
 
 class PoolFixture : public ::testing::Test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
-#include "platform/Physics.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
 #include "weapons/PoolFixture.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include "content/scenes/Scenes.h"
 #include "foundation/GCCollector.h"
 #include "foundation/StaticManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 void buildGameUIScene() {
     engine::Engine& e = engine::Engine::get();

@@ -1,6 +1,0 @@
-#pragma once
-// A marker component of the loading scene.
-
-#include "platform/Component.h"
-
-class TempLoading : public engine::Component {};

@@ -1,0 +1,177 @@
+#include "platform/input/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// One event of the file, or nothing (with a warning) when it cannot be understood.
+std::optional<InputScript::Event> readEvent(const Json& j, std::size_t index, std::string_view source) {
+    auto fail = [&](std::string_view why) {
+        Log::warning("{0}: event {1} skipped: {2}", source, index, why);
+        return std::optional<InputScript::Event>{};
+    };
+    if (!j.is_object()) return fail("not an object");
+
+    InputScript::Event e;
+    if (j.contains("frame")) {
+        if (!j["frame"].is_number_integer() || j["frame"].get<long long>() < 0) {
+            return fail("\"frame\" must be a whole number of at least 0");
+        }
+        e.frame = j["frame"].get<long long>();
+    } else if (j.contains("time")) {
+        if (!j["time"].is_number() || j["time"].get<double>() < 0.0) {
+            return fail("\"time\" must be a number of at least 0");
+        }
+        e.time = j["time"].get<double>();
+    } else {
+        return fail("no \"time\" or \"frame\"");
+    }
+
+    auto nameOf = [&](const char* member) -> std::optional<std::string> {
+        if (!j[member].is_string() || j[member].get<std::string>().empty()) return std::nullopt;
+        return j[member].get<std::string>();
+    };
+    auto heldOf = [&]() -> std::optional<bool> {
+        if (!j.contains("held")) return std::nullopt;
+        if (j["held"].is_boolean()) return j["held"].get<bool>();
+        if (j["held"].is_number()) return j["held"].get<double>() != 0.0;
+        return std::nullopt;
+    };
+
+    if (j.contains("axis")) {
+        auto name = nameOf("axis");
+        if (!name) return fail("\"axis\" must be a non-empty text");
+        if (!j.contains("value") || !j["value"].is_number()) return fail("an axis needs a numeric \"value\"");
+        e.kind = InputScript::Kind::Axis;
+        e.name = *name;
+        e.value = j["value"].get<float>();
+    } else if (j.contains("button")) {
+        auto name = nameOf("button");
+        if (!name) return fail("\"button\" must be a non-empty text");
+        auto held = heldOf();
+        if (!held) return fail("a button needs \"held\" true or false");
+        e.kind = InputScript::Kind::Button;
+        e.name = *name;
+        e.held = *held;
+    } else if (j.contains("key")) {
+        auto name = nameOf("key");
+        auto key = name ? keyCodeFromName(*name) : std::nullopt;
+        if (!key) return fail("unknown \"key\"");
+        auto held = heldOf();
+        if (!held) return fail("a key needs \"held\" true or false");
+        e.kind = InputScript::Kind::Key;
+        e.key = *key;
+        e.held = *held;
+    } else if (j.contains("tap")) {
+        auto name = nameOf("tap");
+        if (!name) return fail("\"tap\" must be a non-empty text");
+        e.kind = InputScript::Kind::TapButton;
+        e.name = *name;
+    } else if (j.contains("tapKey")) {
+        auto name = nameOf("tapKey");
+        auto key = name ? keyCodeFromName(*name) : std::nullopt;
+        if (!key) return fail("unknown \"tapKey\"");
+        e.kind = InputScript::Kind::TapKey;
+        e.key = *key;
+    } else {
+        return fail("no \"axis\", \"button\", \"key\", \"tap\" or \"tapKey\"");
+    }
+    return e;
+}
+
+}  // namespace
+
+InputScript InputScript::loadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::error("Input script {0} could not be opened; no scripted input", path.string());
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path.string());
+}
+
+InputScript InputScript::parse(std::string_view json, std::string_view source) {
+    Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) {
+        Log::error("{0} is not valid JSON; no scripted input", source);
+        return {};
+    }
+    const Json* list = &root;
+    if (root.is_object()) {
+        if (!root.contains("events")) {
+            Log::error("{0} has no \"events\" list; no scripted input", source);
+            return {};
+        }
+        list = &root["events"];
+    }
+    if (!list->is_array()) {
+        Log::error("{0}: the events must be a list; no scripted input", source);
+        return {};
+    }
+    InputScript script;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (auto e = readEvent((*list)[i], i, source)) script.events_.push_back(std::move(*e));
+    }
+    return script;
+}
+
+InputScript& InputScript::add(Event e) {
+    events_.push_back(std::move(e));
+    return *this;
+}
+
+InputScript& InputScript::axis(double time, std::string name, float value) {
+    Event e;
+    e.time = time;
+    e.kind = Kind::Axis;
+    e.name = std::move(name);
+    e.value = value;
+    return add(std::move(e));
+}
+
+InputScript& InputScript::button(double time, std::string name, bool held) {
+    Event e;
+    e.time = time;
+    e.kind = Kind::Button;
+    e.name = std::move(name);
+    e.held = held;
+    return add(std::move(e));
+}
+
+InputScript& InputScript::key(double time, KeyCode k, bool held) {
+    Event e;
+    e.time = time;
+    e.kind = Kind::Key;
+    e.key = k;
+    e.held = held;
+    return add(std::move(e));
+}
+
+InputScript& InputScript::tap(double time, std::string name) {
+    Event e;
+    e.time = time;
+    e.kind = Kind::TapButton;
+    e.name = std::move(name);
+    return add(std::move(e));
+}
+
+InputScript& InputScript::tapKey(double time, KeyCode k) {
+    Event e;
+    e.time = time;
+    e.kind = Kind::TapKey;
+    e.key = k;
+    return add(std::move(e));
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A timeline of input changes, played into the input layer (`dinohunt --input FILE`, tests, demos).
+//
+// The file is JSON: a list of events, or an object whose "events" member is that list. Each event has a
+// time in seconds ("time", unscaled, counted from when the script starts playing) or a frame ("frame",
+// 1 = the first frame sampled after it starts), and one change:
+//
+//   {"time": 0.5, "axis": "Joystick Move Y", "value": 1.0}
+//   {"time": 0.5, "button": "Fire", "held": true}
+//   {"frame": 90, "key": "Escape", "held": false}
+//   {"time": 2.0, "tap": "Reload"}          a button held for exactly one frame
+//   {"time": 2.0, "tapKey": "K"}            the same for a key
+//
+// Due events apply at the start of the frame, in file order (timed ones before framed ones). A file that
+// cannot be read or is not JSON gives an empty script and an error line; an event that cannot be
+// understood is skipped with a warning naming its index.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace engine {
+
+class InputScript {
+  public:
+    enum class Kind { Axis, Button, Key, TapButton, TapKey };
+    struct Event {
+        double time = 0.0;     // seconds after the start; used when frame < 0
+        long long frame = -1;  // frames after the start (1-based), or -1
+        Kind kind = Kind::Button;
+        std::string name;  // axis or button name
+        KeyCode key = KeyCode::None;
+        float value = 0.0f;  // axis value
+        bool held = false;   // button or key state
+    };
+
+    static InputScript loadFile(const std::filesystem::path& path);
+    // `source` names the text in log lines.
+    static InputScript parse(std::string_view json, std::string_view source = "input script");
+
+    // Building in code.
+    InputScript& axis(double time, std::string name, float value);
+    InputScript& button(double time, std::string name, bool held);
+    InputScript& key(double time, KeyCode key, bool held);
+    InputScript& tap(double time, std::string name);
+    InputScript& tapKey(double time, KeyCode key);
+    InputScript& add(Event e);
+
+    const std::vector<Event>& events() const { return events_; }
+    bool empty() const { return events_.empty(); }
+    std::size_t size() const { return events_.size(); }
+
+  private:
+    std::vector<Event> events_;
+};
+
+}  // namespace engine

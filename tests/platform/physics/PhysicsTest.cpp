@@ -1,0 +1,495 @@
+// Queries against small known geometry, and rigid-body motion.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Terrain.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+
+BoxCollider& box(Engine& e, const std::string& name, const Vector3& pos, const Vector3& size, int layer = 0,
+                 bool trigger = false) {
+    GameObject& g = e.createObject(name);
+    g.setLayer(layer);
+    g.transform().setPosition(pos);
+    auto& c = g.addComponent<BoxCollider>();
+    c.setSize(size);
+    c.setIsTrigger(trigger);
+    return c;
+}
+
+// Three boxes in front of the origin along +z, made far to near so sorting is not creation order:
+// a layer-8 box (faces at z 6.5), a solid wall on layer 0 (4.5) and a trigger on layer 3 (2.5).
+struct Corridor : ::testing::Test {
+    Engine e{EngineOptions::atFrameTime(kStep)};
+    BoxCollider& far = box(e, "far", {0, 0, 7}, {1, 1, 1}, 8);
+    BoxCollider& wall = box(e, "wall", {0, 0, 5}, {1, 1, 1}, 0);
+    BoxCollider& trigger = box(e, "trigger", {0, 0, 3}, {1, 1, 1}, 3, true);
+};
+
+const char* nameOf(const RaycastHit& h) {
+    return h.gameObject() ? h.gameObject()->name().c_str() : "none";
+}
+
+}  // namespace
+
+// ---- queries -------------------------------------------------------------------------------------------
+
+TEST_F(Corridor, FirstHitRespectsMaskAndTriggerPolicy) {
+    using Q = QueryTriggerInteraction;
+    struct Case {
+        const char* label;
+        int mask;
+        Q triggers;
+        const char* expected;  // nullptr: no hit
+        float distance;
+    } cases[] = {
+        {"default hits triggers", Physics::AllLayers, Q::UseGlobal, "trigger", 2.5f},
+        {"collide", Physics::AllLayers, Q::Collide, "trigger", 2.5f},
+        {"ignore triggers", Physics::AllLayers, Q::Ignore, "wall", 4.5f},
+        {"trigger layer masked out", ~LayerMask::layer(3), Q::Collide, "wall", 4.5f},
+        {"only layer 8", LayerMask::layer(8), Q::UseGlobal, "far", 6.5f},
+        {"no layer", 0, Q::UseGlobal, nullptr, 0},
+        {"unrelated layers", LayerMask::fromLayers({1, 2, 9}), Q::UseGlobal, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got = Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, c.mask, c.triggers);
+        ASSERT_EQ(got, c.expected != nullptr) << c.label;
+        if (!got) continue;
+        EXPECT_STREQ(nameOf(hit), c.expected) << c.label;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.label;
+        EXPECT_NEAR(hit.point.z, c.distance, 1e-3f) << c.label;
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f) << c.label;
+    }
+}
+
+TEST_F(Corridor, GlobalTriggerSettingDecidesUseGlobal) {
+    Physics::setQueriesHitTriggers(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers));
+    EXPECT_STREQ(nameOf(hit), "wall");
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Collide));
+    EXPECT_STREQ(nameOf(hit), "trigger");
+}
+
+TEST_F(Corridor, AllHitsComeNearestFirstOncePerCollider) {
+    auto hits = Physics::raycastAll({0, 0, 0}, {0, 0, 1}, 100.0f, Physics::AllLayers);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_STREQ(nameOf(hits[0]), "trigger");
+    EXPECT_STREQ(nameOf(hits[1]), "wall");
+    EXPECT_STREQ(nameOf(hits[2]), "far");
+    EXPECT_NEAR(hits[0].distance, 2.5f, 1e-3f);
+    EXPECT_NEAR(hits[1].distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hits[2].distance, 6.5f, 1e-3f);
+
+    hits =
+        Physics::raycastAll({0, 0, 0}, {0, 0, 1}, 5.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_STREQ(nameOf(hits[0]), "wall");
+    EXPECT_TRUE(Physics::raycastAll({0, 0, 0}, {0, 0, 1}, 2.0f, Physics::AllLayers).empty());
+}
+
+TEST_F(Corridor, RayRules) {
+    RaycastHit hit;
+    // A ray starting inside the wall does not hit it, only what lies beyond.
+    ASSERT_TRUE(Physics::raycast({0, 0, 5}, {0, 0, 1}, hit, 100.0f));
+    EXPECT_STREQ(nameOf(hit), "far");
+    auto all = Physics::raycastAll({0, 0, 5}, {0, 0, -1}, 100.0f);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_STREQ(nameOf(all[0]), "trigger");
+    // Zero direction: nothing; a long direction is normalised.
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 0}, hit, 100.0f));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 40}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    // Disabled colliders and colliders of inactive objects are not there.
+    trigger.setEnabled(false);
+    wall.gameObject().setActive(false);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f));
+    EXPECT_STREQ(nameOf(hit), "far");
+    wall.gameObject().setActive(true);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f));
+    EXPECT_STREQ(nameOf(hit), "wall");
+    // Line casts end at their end point.
+    EXPECT_FALSE(Physics::linecast({0, 0, 0}, {0, 0, 4.4f}));
+    ASSERT_TRUE(Physics::linecast({0, 0, 0}, {0, 0, 4.6f}, hit));
+    EXPECT_STREQ(nameOf(hit), "wall");
+}
+
+TEST_F(Corridor, SweepsReportTravelAndSkipWhatTheyStartIn) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::sphereCast({0, 0, 0}, 0.25f, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                    QueryTriggerInteraction::Ignore));
+    EXPECT_STREQ(nameOf(hit), "wall");
+    EXPECT_NEAR(hit.distance, 4.25f, 2e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 2e-3f);
+    // Passing beside the boxes misses; a wider sphere catches the edge.
+    EXPECT_FALSE(Physics::sphereCast({0.8f, 0, 0}, 0.25f, {0, 0, 1}, 100.0f));
+    EXPECT_TRUE(Physics::sphereCast({0.8f, 0, 0}, 0.35f, {0, 0, 1}, 100.0f));
+    // A sphere starting inside the trigger box sees the wall, not the trigger.
+    ASSERT_TRUE(Physics::sphereCast({0, 0, 3}, 0.2f, {0, 0, 1}, hit, 100.0f, Physics::AllLayers));
+    EXPECT_STREQ(nameOf(hit), "wall");
+    // A lying capsule (caps at x = -1 and 1) swept along z hits the wall with its middle.
+    ASSERT_TRUE(Physics::capsuleCast({-1, 0, 0}, {1, 0, 0}, 0.3f, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                     QueryTriggerInteraction::Ignore));
+    EXPECT_STREQ(nameOf(hit), "wall");
+    EXPECT_NEAR(hit.distance, 4.2f, 2e-3f);
+    EXPECT_FALSE(Physics::capsuleCast({-1, 0, 0}, {1, 0, 0}, 0.3f, {0, 0, 1}, 100.0f, LayerMask::layer(5)));
+}
+
+TEST_F(Corridor, OverlapsAndChecks) {
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (Collider* c : cs) out.push_back(c->gameObject().name());
+        return out;
+    };
+    // Bounds of wall (4.5..5.5) and trigger (2.5..3.5) both touch a sphere of radius 1 at z 4.
+    EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 1.0f)), (std::vector<std::string>{"wall", "trigger"}));
+    EXPECT_EQ(
+        names(Physics::overlapSphere({0, 0, 4}, 1.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
+        (std::vector<std::string>{"wall"}));
+    EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 1.0f, LayerMask::layer(3))),
+              (std::vector<std::string>{"trigger"}));
+    EXPECT_TRUE(Physics::overlapSphere({0, 0, 4}, 0.4f).empty());
+
+    EXPECT_TRUE(Physics::checkSphere({0, 0, 4.2f}, 0.4f));
+    EXPECT_FALSE(Physics::checkSphere({0, 0, 4.2f}, 0.25f));
+    EXPECT_FALSE(Physics::checkSphere({0, 0, 4.2f}, 0.4f, LayerMask::layer(8)));
+    EXPECT_TRUE(Physics::checkSphere({0, 0, 3}, 0.1f, Physics::AllLayers));
+    EXPECT_FALSE(Physics::checkSphere({0, 0, 3}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_TRUE(Physics::checkCapsule({0, -2, 5}, {0, 2, 5}, 0.1f));
+    EXPECT_FALSE(Physics::checkCapsule({2, -2, 5}, {2, 2, 5}, 0.1f));
+}
+
+TEST_F(Corridor, QueriesSeeTransformsMovedByCode) {
+    // A static collider moved between steps is in place after the next step...
+    wall.transform().setPosition({0, 0, 1.5f});
+    e.step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_STREQ(nameOf(hit), "wall");
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
+    // ...and from then on it is synced before every query, like bodies are.
+    wall.transform().setPosition({0, 0, 9});
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_STREQ(nameOf(hit), "far");
+    // Size changes apply before the next query.
+    far.setSize({1, 1, 3});
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+    EXPECT_NEAR(far.bounds().size().z, 3.0f, 1e-4f);
+    // Bodies are synced before queries from the start.
+    GameObject& mover = e.createObject("mover");
+    mover.addComponent<Rigidbody>().setIsKinematic(true);
+    mover.addComponent<SphereCollider>();
+    mover.transform().setPosition({0, 0, 2});
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_STREQ(nameOf(hit), "mover");
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+}
+
+TEST(PhysicsQueries, MeshesAreSingleSidedAndScaled) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    GameObject& g = e.createObject("quad");
+    g.transform().setPosition({0, 0, 2});
+    g.transform().setLocalScale({2, 2, 2});
+    auto mesh = std::make_shared<CollisionMesh>();
+    // A unit quad in the z = 0 plane whose front faces -z: clockwise seen from z < 0.
+    mesh->vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    g.addComponent<MeshCollider>().setSharedMesh(mesh);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0.9f, 0, 0}, {0, 0, 1}, hit, 10.0f));  // inside the doubled quad
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_GE(hit.triangleIndex, 0);
+    EXPECT_FALSE(Physics::raycast({0, 0, 4}, {0, 0, -1}, 10.0f));    // from behind
+    EXPECT_FALSE(Physics::raycast({1.1f, 0, 0}, {0, 0, 1}, 10.0f));  // beside it
+}
+
+TEST(PhysicsQueries, TerrainHeightsAndStrongestTexture) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    auto data = std::make_shared<TerrainData>();
+    data->setHeightmapResolution(3);
+    data->setSize({20, 10, 20});
+    // A ridge along x at the middle row: 0.5 * 10 = 5 m high.
+    data->setHeights(0, 1, {{0.5f, 0.5f, 0.5f}});
+    data->setAlphamapResolution(2, 2, 3);
+    data->setAlpha(1, 1, 0, 0.2f);
+    data->setAlpha(1, 1, 2, 0.8f);
+    GameObject& g = e.createObject("terrain");
+    g.transform().setPosition({-10, 0, -10});
+    auto& t = g.addComponent<Terrain>();
+    t.terrainData = data;
+    g.addComponent<TerrainCollider>().setTerrainData(data);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 20, 0}, {0, -1, 0}, hit, 50.0f));
+    EXPECT_NEAR(hit.point.y, 5.0f, 1e-3f);
+    EXPECT_EQ(hit.gameObject(), &g);
+    ASSERT_TRUE(Physics::raycast({0, 20, -10}, {0, -1, 0}, hit, 50.0f));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    EXPECT_FALSE(Physics::raycast({0, -5, 0}, {0, 1, 0}, 50.0f));  // single-sided from below
+    EXPECT_NEAR(t.sampleHeight({0, 0, -5}), 2.5f, 1e-4f);
+
+    EXPECT_EQ(Terrain::activeTerrain(), &t);
+    EXPECT_EQ(t.strongestTextureAt({5, 0, 5}), 2);      // cell (1, 1)
+    EXPECT_EQ(t.strongestTextureAt({-5, 0, -5}), 0);    // untouched cells are all layer 0
+    EXPECT_EQ(t.strongestTextureAt({500, 0, 500}), 2);  // clamped to the edge cell
+
+    // New heights reach the collider before the next query.
+    data->setHeights(1, 1, {{0.0f}});
+    e.step();
+    ASSERT_TRUE(Physics::raycast({0, 20, 0}, {0, -1, 0}, hit, 50.0f));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+}
+
+TEST(PhysicsQueries, BodyPartsAreReportedAsTheirOwnColliders) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    GameObject& root = e.createObject("enemy");
+    root.setLayer(13);
+    auto& body = root.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    auto& torso = root.addComponent<BoxCollider>();
+    GameObject& head = e.createObject("head", &root.transform());
+    head.setLayer(10);
+    head.transform().setLocalPosition({0, 1, 0});
+    auto& headBox = head.addComponent<SphereCollider>();
+    headBox.setRadius(0.3f);
+    root.transform().setPosition({0, 0, 5});
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 1, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_EQ(hit.collider(), &headBox);
+    EXPECT_EQ(hit.rigidbody(), &body);
+    EXPECT_EQ(hit.transform(), &root.transform());
+    EXPECT_NEAR(hit.distance, 4.7f, 1e-3f);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_EQ(hit.collider(), &torso);
+    EXPECT_FALSE(Physics::raycast({0, 1, 0}, {0, 0, 1}, 20.0f, LayerMask::layer(13)));
+    EXPECT_EQ(headBox.attachedRigidbody(), &body);
+    EXPECT_EQ(body.attachedColliders().size(), 2u);
+
+    // Without the body the parts become static colliders of their own.
+    body.setEnabled(false);
+    root.removeComponent(body);
+    e.step();
+    EXPECT_EQ(headBox.attachedRigidbody(), nullptr);
+    ASSERT_TRUE(Physics::raycast({0, 1, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_EQ(hit.collider(), &headBox);
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+}
+
+TEST(PhysicsQueries, HitRecordsReadEmptyOnceTheirColliderIsGone) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    BoxCollider& b = box(e, "target", {0, 0, 3}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider(), &b);
+    e.destroy(b.gameObject());
+    e.step();
+    EXPECT_EQ(hit.collider(), nullptr);
+    EXPECT_EQ(hit.gameObject(), nullptr);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+// ---- bodies ------------------------------------------------------------------------------------------
+
+TEST(Rigidbodies, ForceModesGiveTheExpectedVelocities) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // velocity after one 0.02 s step, pushing 10 on a 2 kg body
+    } cases[] = {
+        {ForceMode::Force, 10.0f / 2.0f * kStep},
+        {ForceMode::Acceleration, 10.0f * kStep},
+        {ForceMode::Impulse, 10.0f / 2.0f},
+        {ForceMode::VelocityChange, 10.0f},
+    };
+    for (const Case& c : cases) {
+        Engine e(EngineOptions::atFrameTime(kStep));
+        GameObject& g = e.createObject("body");
+        auto& rb = g.addComponent<Rigidbody>();
+        rb.setMass(2.0f);
+        rb.setUseGravity(false);
+        g.addComponent<SphereCollider>();
+        rb.addForce({10, 0, 0}, c.mode);
+        e.step();
+        EXPECT_NEAR(rb.velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(g.transform().position().x, c.expected * kStep, 1e-4f) << static_cast<int>(c.mode);
+        // Continuous forces last one step only.
+        e.step();
+        EXPECT_NEAR(rb.velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(Rigidbodies, GravityDragAndFrozenAxes) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    GameObject& g = e.createObject("falling");
+    auto& rb = g.addComponent<Rigidbody>();
+    g.addComponent<SphereCollider>();
+    e.runFrames(50);  // one second
+    EXPECT_NEAR(rb.velocity().y, -9.81f, 1e-3f);
+    EXPECT_NEAR(Physics::gravity().y, -9.81f, 1e-6f);
+
+    rb.setUseGravity(false);
+    rb.setVelocity({0, 0, 0});
+    rb.setDrag(5.0f);
+    rb.setVelocity({10, 0, 0});
+    e.step();
+    EXPECT_NEAR(rb.velocity().x, 10.0f * (1.0f - 5.0f * kStep), 1e-3f);
+
+    rb.setDrag(0);
+    rb.setFreezeRotation(true);
+    rb.addTorque({0, 100, 0}, ForceMode::Impulse);
+    rb.addForce({0, 0, 5}, ForceMode::VelocityChange);
+    e.step();
+    EXPECT_NEAR(rb.angularVelocity().magnitude(), 0.0f, 1e-6f);
+    rb.setConstraints(FreezePositionZ);
+    rb.addForce({0, 0, 5}, ForceMode::VelocityChange);
+    EXPECT_NEAR(rb.velocity().z, 0.0f, 1e-6f);
+
+    rb.setConstraints(RigidbodyConstraintsNone);
+    rb.setAngularVelocity({0, 100, 0});
+    EXPECT_NEAR(rb.angularVelocity().y, 7.0f, 1e-4f);  // the default maximum
+}
+
+TEST(Rigidbodies, ExplosionFallsOffAndLiftsWithTheModifier) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    GameObject& g = e.createObject("crate");
+    g.transform().setPosition({3, 0, 0});
+    auto& rb = g.addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    g.addComponent<BoxCollider>();
+    rb.addExplosionForce(10.0f, {0, 0, 0}, 6.0f, 0.0f);
+    EXPECT_NEAR(rb.velocity().x, 10.0f * 0.5f, 1e-4f);  // half strength at half the radius, unit mass
+    EXPECT_NEAR(rb.velocity().y, 0.0f, 1e-4f);
+    rb.setVelocity({0, 0, 0});
+    rb.addExplosionForce(10.0f, {0, 0, 0}, 6.0f, 3.0f);  // from (0, -3, 0): 45 degrees upward
+    EXPECT_NEAR(rb.velocity().x, rb.velocity().y, 1e-4f);
+    EXPECT_GT(rb.velocity().y, 0.0f);
+    rb.setVelocity({0, 0, 0});
+    rb.addExplosionForce(10.0f, {0, 0, 0}, 2.0f, 0.0f);  // out of reach
+    EXPECT_EQ(rb.velocity(), Vector3::zero());
+}
+
+TEST(Rigidbodies, DynamicBodyLandsAndRests) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    box(e, "ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& g = e.createObject("ball");
+    g.transform().setPosition({0, 3, 0});
+    auto& rb = g.addComponent<Rigidbody>();
+    g.addComponent<SphereCollider>().setRadius(0.5f);
+    e.runFor(3.0);
+    EXPECT_NEAR(g.transform().position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(rb.velocity().magnitude(), 0.0f, 0.05f);
+    // Teleporting through the transform keeps it simulated from there.
+    g.transform().setPosition({5, 2, 0});
+    e.runFor(2.0);
+    EXPECT_NEAR(g.transform().position().x, 5.0f, 0.05f);
+    EXPECT_NEAR(g.transform().position().y, 0.5f, 0.02f);
+}
+
+TEST(Rigidbodies, KinematicChildFollowsItsMovingParentAndPushes) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    box(e, "ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& platform = e.createObject("platform");
+    GameObject& pusher = e.createObject("pusher", &platform.transform());
+    pusher.transform().setLocalPosition({0, 0.5f, 0});
+    auto& kin = pusher.addComponent<Rigidbody>();
+    kin.setIsKinematic(true);
+    pusher.addComponent<BoxCollider>().setSize({1, 1, 3});
+
+    GameObject& crate = e.createObject("crate");
+    crate.transform().setPosition({1.6f, 0.5f, 0});
+    auto& crateBody = crate.addComponent<Rigidbody>();
+    crate.addComponent<BoxCollider>();
+    e.runFrames(10);
+
+    // The parent moves 2 m/s along +x: the child body follows and shoves the crate.
+    for (int i = 0; i < 50; ++i) {
+        platform.transform().translate({2.0f * kStep, 0, 0});
+        e.step();
+    }
+    EXPECT_NEAR(pusher.transform().position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(kin.velocity().x, 2.0f, 1e-3f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({-5, 0.5f, 0}, {1, 0, 0}, hit, 20.0f));
+    EXPECT_EQ(hit.collider()->gameObject().name(), "pusher");
+    EXPECT_NEAR(hit.point.x, 1.5f, 1e-3f);
+    EXPECT_GT(crate.transform().position().x, 2.9f);  // at least the pusher's front face plus its half size
+    EXPECT_GT(crateBody.velocity().x, 0.5f);
+}
+
+TEST(Rigidbodies, ConstantForceAndSpringJoint) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    GameObject& rocket = e.createObject("rocket");
+    auto& rb = rocket.addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    rocket.addComponent<SphereCollider>();
+    rocket.addComponent<ConstantForce>().force = {0, 0, 1};
+    e.runFrames(50);
+    EXPECT_NEAR(rb.velocity().z, 1.0f, 1e-3f);
+
+    // A hanging weight on a spring to a fixed point 1 m above it settles where spring and gravity balance.
+    GameObject& weight = e.createObject("weight");
+    weight.transform().setPosition({10, 0, 0});
+    auto& wb = weight.addComponent<Rigidbody>();
+    weight.addComponent<SphereCollider>().setRadius(0.1f);
+    auto& spring = weight.addComponent<SpringJoint>();
+    spring.autoConfigureConnectedAnchor = false;
+    spring.connectedAnchor = {10, 1, 0};
+    spring.spring = 100.0f;
+    spring.damper = 5.0f;
+    spring.maxDistance = 0.5f;
+    e.runFor(10.0);
+    // 100 * (d - 0.5) = 9.81  ->  d = 0.5981
+    EXPECT_NEAR(weight.transform().position().y, 1.0f - 0.5981f, 0.01f);
+    EXPECT_NEAR(wb.velocity().magnitude(), 0.0f, 0.01f);
+    // Clearing the joint releases the weight.
+    spring.setEnabled(false);
+    e.runFrames(10);
+    EXPECT_LT(wb.velocity().y, -1.0f);
+}
+
+TEST(Rigidbodies, FrictionCombineSwitchesAtRunTime) {
+    Engine e(EngineOptions::atFrameTime(kStep));
+    BoxCollider& ground = box(e, "ground", {0, -0.5f, 0}, {100, 1, 100});
+    ground.material().dynamicFriction = 1.0f;
+    GameObject& slider = e.createObject("slider");
+    slider.transform().setPosition({0, 0.5f, 0});
+    auto& rb = slider.addComponent<Rigidbody>();
+    auto& col = slider.addComponent<BoxCollider>();
+    col.material().dynamicFriction = 0.01f;
+    col.material().frictionCombine = PhysicMaterialCombine::Minimum;
+    e.runFrames(10);
+    rb.setVelocity({5, 0, 0});
+    e.runFrames(25);
+    const float slippery = rb.velocity().x;
+    EXPECT_GT(slippery, 4.5f);
+
+    col.material().frictionCombine = PhysicMaterialCombine::Maximum;
+    e.runFrames(35);
+    EXPECT_LT(rb.velocity().x, 1.0f) << slippery;  // friction 1 nearly stops it in 0.7 s
+}
