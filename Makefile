@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test deps build bench clean
+.PHONY: run test deps build bench clean format format-check
 
 deps:
 	./scripts/install-deps
@@ -14,7 +14,7 @@ build: deps
 run: build
 	./build/release/dinohunt $(ARGS)
 
-test: deps
+test: deps format-check
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
@@ -24,3 +24,12 @@ bench: build
 
 clean:
 	rm -rf build
+
+# Sources follow .clang-format: `make format` rewrites them, the test command refuses a file it would change.
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check:
+	@clang-format --dry-run --Werror $(SOURCES) || (echo "format-check: run 'make format'" >&2; exit 1)

@@ -14,11 +14,11 @@
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
 #include "content/services/ServicesContent.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
@@ -82,7 +82,8 @@ int run(const Options& options) {
         engine.runFor(options.seconds);  // stops early when the game quits
     }
     if (!engine.quitRequested()) engine.quit();
-    engine::Log::info("Quit after {0:F3} s in scene {1}", engine.clock().unscaledTime, engine.activeSceneName());
+    engine::Log::info("Quit after {0:F3} s in scene {1}", engine.clock().unscaledTime,
+                      engine.activeSceneName());
     return 0;
 }
 

@@ -2,13 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace {
 
 class Spinner : public engine::Component {
-public:
+  public:
     float angle = 0.0f;
     int ticks = 0;
     void Start() override { startRoutine(Tick()); }
@@ -22,7 +22,7 @@ public:
 };
 
 class TimedWaiter : public engine::Component {
-public:
+  public:
     int wakes = 0;
     void Start() override { startRoutine(Wait()); }
     engine::Routine Wait() {
@@ -45,8 +45,12 @@ void runFrames(benchmark::State& state) {
     state.counters["components"] = n;
 }
 
-void BM_FrameUpdateAndNextFrameRoutine(benchmark::State& state) { runFrames<Spinner>(state); }
-void BM_FrameUpdateAndTimedRoutine(benchmark::State& state) { runFrames<TimedWaiter>(state); }
+void BM_FrameUpdateAndNextFrameRoutine(benchmark::State& state) {
+    runFrames<Spinner>(state);
+}
+void BM_FrameUpdateAndTimedRoutine(benchmark::State& state) {
+    runFrames<TimedWaiter>(state);
+}
 
 }  // namespace
 

@@ -6,9 +6,9 @@
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
 #include "foundation/FoundationRecords.h"
-#include "sceneflow/loadingHandler.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "sceneflow/loadingHandler.h"
 
 void ContentRegistry::registerAll() {
     // Once per process: every engine constructed from now on starts with fresh scene records.

@@ -1,10 +1,10 @@
 #include "foundation/MenuSoundController.h"
 
 #include "foundation/DataBaseStrings.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/store/SettingsStore.h"
 
 void MenuSoundController::Start() {

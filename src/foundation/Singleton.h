@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/TypeName.h"
 
 template <class T>
 class Singleton : public engine::Component {

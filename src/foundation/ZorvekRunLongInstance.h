@@ -4,9 +4,9 @@
 // destroys its own object when it wakes. Instance() finds a loaded T or creates one on an object named
 // after T (without namespace). Each base has an instance of its own.
 
+#include "platform/core/TypeName.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/TypeName.h"
 
 namespace Zorvek {
 

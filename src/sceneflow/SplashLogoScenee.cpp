@@ -1,7 +1,7 @@
 #include "sceneflow/SplashLogoScenee.h"
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 

@@ -1,9 +1,9 @@
 #include "sceneflow/loadingHandler.h"
 
 #include "foundation/currentSceneChangeDetails.h"
-#include "platform/scene/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "services/AddsCalling.h"

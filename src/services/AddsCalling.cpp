@@ -1,10 +1,10 @@
 #include "services/AddsCalling.h"
 
-#include "platform/sdk/DeviceServices.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/sdk/DeviceServices.h"
+#include "platform/store/SettingsStore.h"
 #include "services/AddIds.h"
 #include "services/MediationAdsManager.h"
 #include "services/PopupView.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/sdk/AnalyticsSdk.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/RemoteConfigSdk.h"
 
 engine::Ref<FbAnalytics> FbAnalytics::Instance;

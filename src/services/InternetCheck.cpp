@@ -1,9 +1,9 @@
 #include "services/InternetCheck.h"
 
-#include "platform/sdk/DeviceServices.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/sdk/DeviceServices.h"
 
 engine::Ref<InternetCheck> InternetCheck::Instance;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/sdk/AttributionSdk.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/SdkCore.h"
 #include "services/AddIds.h"
 #include "services/AddsCalling.h"

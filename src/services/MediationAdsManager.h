@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/sdk/MediationSdk.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
+#include "platform/sdk/MediationSdk.h"
 
 class MediationAdsManager : public engine::Component {
   public:

@@ -3,10 +3,10 @@
 
 #include <cctype>
 
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AttributionSdk.h"
-#include "platform/scene/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/sdk/SdkCore.h"
 #include "services/AddIds.h"
 #include "services/MediationAdsManager.h"

@@ -1,8 +1,8 @@
 #include "services/PopupView.h"
 
-#include "platform/sdk/DeviceServices.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdk/DeviceServices.h"
 #include "platform/store/SettingsStore.h"
 #include "services/AddIds.h"
 

@@ -3,8 +3,8 @@
 // no-internet message while the device is offline. Dialog results reach it while it is enabled.
 
 #include "platform/scene/Component.h"
-#include "platform/sdk/NativeDialogs.h"
 #include "platform/scene/Ref.h"
+#include "platform/sdk/NativeDialogs.h"
 
 class PopupView : public engine::Component {
   public:

@@ -3,9 +3,9 @@
 // per frame, not by frame time, so it runs on while the game is frozen.
 
 #include "platform/scene/Component.h"
-#include "platform/ui/Image.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Image.h"
 
 class WifiSignalAnimation : public engine::Component {
   public:

@@ -1,8 +1,8 @@
 #include "weapons/TazmoObjectPool.h"
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Engine.h"
 
 engine::Ref<TazmoObjectPool> TazmoObjectPool::instance;
 std::function<engine::Collider*(engine::Camera&)> TazmoObjectPool::findWalkerCapsule;

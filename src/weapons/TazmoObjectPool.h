@@ -9,15 +9,15 @@
 #include <functional>
 #include <vector>
 
-#include "platform/render/Camera.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectTemplate.h"
-#include "platform/math/Quaternion.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
-#include "platform/math/Vector.h"
 
 // One pool of the registry (editor data plus its run-time copies).
 struct MultiDimensionalPool {

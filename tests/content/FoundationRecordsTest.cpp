@@ -4,9 +4,9 @@
 #include "foundation/StaticManager.h"
 #include "foundation/ValuesSaver.h"
 #include "foundation/currentSceneChangeDetails.h"
-#include "sceneflow/loadingHandler.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "sceneflow/loadingHandler.h"
 
 namespace {
 

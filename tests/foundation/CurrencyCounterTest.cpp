@@ -3,18 +3,17 @@
 #include <string>
 
 #include "foundation/CurrencyCounter.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Text.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 
 namespace {
 
 class CurrencyCounterTest : public ::testing::Test {
   protected:
-
     // A coin readout showing "5", counting in base steps of 10.
     void makeCounter() {
         engine::Engine::BuildScope scope(engine);

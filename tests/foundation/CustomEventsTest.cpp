@@ -6,16 +6,15 @@
 #include "content/ContentRegistry.h"
 #include "foundation/CustomEvents.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Time.h"
 
 namespace {
 
 // Binary-exact frames, so scaled seconds compare exactly.
 constexpr double kFrame = 1.0 / 64.0;
-
 
 class CustomEventsTest : public ::testing::Test {
   protected:

@@ -17,7 +17,6 @@ namespace {
 
 class JsonPlayerPrefsTest : public ::testing::Test {
   protected:
-
     std::string path(const char* name = "prefs.json") const { return (dir / name).string(); }
 
     void write(const std::string& file, const std::string& text) const {

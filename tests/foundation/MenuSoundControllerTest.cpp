@@ -6,9 +6,9 @@
 #include "foundation/MenuSoundController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
+#include "platform/scene/Engine.h"
 #include "platform/store/SettingsStore.h"
 
 using engine::AudioClip;
@@ -20,7 +20,6 @@ namespace {
 
 class MenuSoundControllerTest : public ::testing::Test {
   protected:
-
     // The scene's sound object: the music source and the service, with two tracks and a click.
     MenuSoundController& makeController(bool withSource = true) {
         GameObject& o = engine.createObject("MenuSoundController");

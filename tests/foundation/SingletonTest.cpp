@@ -4,9 +4,9 @@
 
 #include "content/ContentRegistry.h"
 #include "foundation/Singleton.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 
 namespace singleton_test {

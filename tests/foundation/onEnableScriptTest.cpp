@@ -2,9 +2,9 @@
 
 #include "content/ContentRegistry.h"
 #include "foundation/onEnableScript.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Log.h"
 
 TEST(onEnableScriptTest, TheCoinImageIsHiddenWhileTheObjectIsEnabled) {
     ContentRegistry::registerAll();

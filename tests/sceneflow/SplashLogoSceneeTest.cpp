@@ -4,20 +4,19 @@
 #include <string>
 
 #include "content/ContentRegistry.h"
-#include "sceneflow/SplashLogoScenee.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/scene/Time.h"
+#include "platform/store/SettingsStore.h"
+#include "sceneflow/SplashLogoScenee.h"
 
 namespace {
 
 // Binary-exact frames, so scaled seconds compare exactly.
 constexpr double kFrame = 1.0 / 64.0;
-
 
 std::map<std::string, double>* g_woke = nullptr;
 

@@ -8,15 +8,15 @@
 #include "content/ContentRegistry.h"
 #include "content/services/ServicesContent.h"
 #include "foundation/currentSceneChangeDetails.h"
-#include "sceneflow/loadingHandler.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/input/Input.h"
-#include "platform/core/Log.h"
-#include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/scene/Time.h"
+#include "platform/sdk/RemoteConfigSdk.h"
+#include "platform/store/SettingsStore.h"
+#include "sceneflow/loadingHandler.h"
 #include "services/AddsCalling.h"
 #include "services/FbAnalytics.h"
 #include "support/TempDir.h"
@@ -28,7 +28,6 @@ namespace {
 // Binary-exact frames, so scaled seconds compare exactly.
 constexpr double kFrame = 1.0 / 64.0;
 
-
 // The facade here has no mediation manager beneath it, so each request it passes on shows as one log line
 // naming the request.
 constexpr const char* kAppOpenRequest = "ShowAppOpenAd skipped";
@@ -37,7 +36,8 @@ constexpr const char* kHideMRecRequest = "HideNativeBanner skipped";
 
 class LoadingHandlerTest : public ::testing::Test {
   protected:
-    explicit LoadingHandlerTest(engine::EngineOptions options = engine::EngineOptions::atFrameTime(kFrame)) : engine(options) {
+    explicit LoadingHandlerTest(engine::EngineOptions options = engine::EngineOptions::atFrameTime(kFrame))
+        : engine(options) {
         ContentRegistry::registerAll();
         engine::SceneManager::onSceneLoaded([this](const std::string& scene) {
             loads.push_back(scene);

@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
-#include "platform/ui/Image.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
 #include "services/AppTracking.h"
 #include "services/AppstoreHandler.h"
 #include "services/InternetCheck.h"

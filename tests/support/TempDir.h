@@ -25,8 +25,8 @@ class TempDir {
         for (char& c : test) {
             if (c == '/') c = '_';
         }
-        path_ = std::filesystem::temp_directory_path() /
-                (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + "-" + test);
+        path_ = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(counter.fetch_add(1)) + "-" + test);
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }

@@ -6,14 +6,13 @@
 
 #include <vector>
 
-#include "platform/render/Camera.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "weapons/TazmoObjectPool.h"
 
 class PoolFixture : public ::testing::Test {
   protected:
-
     void SetUp() override {
         camera.setTag("MainCamera");
         camera.addComponent<engine::Camera>();

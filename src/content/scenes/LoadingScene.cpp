@@ -2,14 +2,14 @@
 
 #include "content/scenes/Scenes.h"
 #include "foundation/GCCollector.h"
-#include "sceneflow/TempLoading.h"
-#include "sceneflow/loadingHandler.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "sceneflow/TempLoading.h"
+#include "sceneflow/loadingHandler.h"
 
 void buildLoadingScene() {
     engine::Engine& e = engine::Engine::get();

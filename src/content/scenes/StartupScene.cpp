@@ -3,15 +3,15 @@
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
 #include "foundation/HideObject.h"
-#include "sceneflow/SplashLogoScenee.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "sceneflow/SplashLogoScenee.h"
 
 void buildStartupScene() {
     engine::Engine& e = engine::Engine::get();

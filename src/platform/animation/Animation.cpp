@@ -1,8 +1,8 @@
 #include "platform/animation/Animation.h"
 
 #include "platform/animation/AnimationSystem.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace engine {
 

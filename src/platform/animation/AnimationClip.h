@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/animation/AnimationCurve.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/math/Mathf.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "platform/animation/AnimationSystem.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {

@@ -12,11 +12,13 @@ namespace engine {
 
 template <class... Args>
 class CallList {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     // An unowned call (content-level glue that lives for the whole run).
-    void add(Fn fn, std::string label = {}) { entries_.push_back({std::move(fn), {}, false, std::move(label)}); }
+    void add(Fn fn, std::string label = {}) {
+        entries_.push_back({std::move(fn), {}, false, std::move(label)});
+    }
     // A call that lives only as long as its owner (anything with a lifeToken(): Component, GameObject).
     template <class Owner>
     void add(Owner& owner, Fn fn, std::string label = {}) {
@@ -39,7 +41,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         Fn fn;
         std::weak_ptr<bool> owner;

@@ -9,11 +9,14 @@ namespace engine {
 
 std::string demangle(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                               std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(mangled);
 }
 
-std::string qualifiedTypeName(const std::type_info& info) { return demangle(info.name()); }
+std::string qualifiedTypeName(const std::type_info& info) {
+    return demangle(info.name());
+}
 
 std::string simpleTypeName(const std::type_info& info) {
     // Strip the namespaces of the outermost name: "ns::Foo<ns::Bar>" gives "Foo<ns::Bar>".
@@ -22,8 +25,10 @@ std::string simpleTypeName(const std::type_info& info) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < full.size(); ++i) {
         const char c = full[i];
-        if (c == '<' || c == '(') ++depth;
-        else if (c == '>' || c == ')') --depth;
+        if (c == '<' || c == '(')
+            ++depth;
+        else if (c == '>' || c == ')')
+            --depth;
         else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') {
             start = i + 2;
             ++i;

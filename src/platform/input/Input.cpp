@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/scene/Engine.h"
-#include "platform/input/InputScript.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputScript.h"
+#include "platform/scene/Engine.h"
 
 namespace engine {
 

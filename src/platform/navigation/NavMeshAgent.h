@@ -6,10 +6,10 @@
 #include <limits>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/math/Vector.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavigationWorld.h"
-#include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

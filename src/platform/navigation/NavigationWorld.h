@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/EngineModule.h"
-#include "platform/navigation/NavMesh.h"
 #include "platform/math/Vector.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/scene/EngineModule.h"
 
 struct dtCrowdAgent;
 class dtNavMeshQuery;

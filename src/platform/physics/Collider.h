@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
 
 class btCollisionShape;
 class btCollisionObject;

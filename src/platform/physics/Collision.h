@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/scene/Ref.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/Ref.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/physics/Physics.h"
 
 #include "platform/physics/Collider.h"
-#include "platform/scene/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 

@@ -15,9 +15,9 @@
 #include <limits>
 #include <vector>
 
+#include "platform/math/Vector.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/math/Vector.h"
 
 namespace engine {
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/math/Vector.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/EngineModule.h"
-#include "platform/math/Vector.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/Collider.h"
-#include "platform/scene/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {

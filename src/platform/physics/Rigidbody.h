@@ -8,10 +8,10 @@
 #include <limits>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/math/Quaternion.h"
-#include "platform/scene/Ref.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 class btRigidBody;
 class btCompoundShape;

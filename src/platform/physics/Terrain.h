@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

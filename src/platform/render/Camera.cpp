@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 
 namespace engine {
 

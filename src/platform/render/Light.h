@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/scene/Component.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
-#include "platform/math/Vector.h"
 
 namespace engine {
 

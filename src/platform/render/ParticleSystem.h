@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/scene/Component.h"
-#include "platform/render/Material.h"
 #include "platform/math/Vector.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // runs in component order: it reads `source` and must write `destination` (Graphics::blit). Headless the
 // images are placeholders, but the hooks run every frame with real sizes.
 
-#include "platform/scene/Component.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

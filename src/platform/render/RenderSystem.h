@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/EngineModule.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/EngineModule.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 

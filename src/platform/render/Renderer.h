@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

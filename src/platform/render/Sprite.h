@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Texture.h"
 #include "platform/math/Vector.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 

@@ -2,18 +2,28 @@
 
 #include <typeinfo>
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
+#include "platform/scene/Engine.h"
 
 namespace engine {
 
-Component::~Component() { life_.kill(); }
+Component::~Component() {
+    life_.kill();
+}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-std::string Component::typeName() const { return simpleTypeName(typeid(*this)); }
-std::string Component::qualifiedTypeName() const { return engine::qualifiedTypeName(typeid(*this)); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+std::string Component::typeName() const {
+    return simpleTypeName(typeid(*this));
+}
+std::string Component::qualifiedTypeName() const {
+    return engine::qualifiedTypeName(typeid(*this));
+}
 
 void Component::setEnabled(bool value) {
     if (value == enabled_) return;
@@ -33,7 +43,9 @@ bool Component::isActiveAndEnabled() const {
 
 // ---- routines -------------------------------------------------------------------------------------
 
-RoutineHandle Component::startRoutine(Routine routine) { return Engine::get().startRoutine(*this, {}, std::move(routine)); }
+RoutineHandle Component::startRoutine(Routine routine) {
+    return Engine::get().startRoutine(*this, {}, std::move(routine));
+}
 
 RoutineHandle Component::startRoutine(std::string_view name, Routine routine) {
     return Engine::get().startRoutine(*this, std::string(name), std::move(routine));
@@ -48,10 +60,18 @@ RoutineHandle Component::startRoutine(std::string_view name) {
     return Engine::get().startRoutine(*this, std::string(name), n->routine());
 }
 
-void Component::stopRoutine(const RoutineHandle& handle) { Engine::get().stopRoutine(handle); }
-void Component::stopRoutine(std::string_view name) { Engine::get().stopRoutines(*this, name); }
-void Component::stopAllRoutines() { Engine::get().stopAllRoutines(*this); }
-int Component::runningRoutineCount() const { return Engine::get().routineCount(*this); }
+void Component::stopRoutine(const RoutineHandle& handle) {
+    Engine::get().stopRoutine(handle);
+}
+void Component::stopRoutine(std::string_view name) {
+    Engine::get().stopRoutines(*this, name);
+}
+void Component::stopAllRoutines() {
+    Engine::get().stopAllRoutines(*this);
+}
+int Component::runningRoutineCount() const {
+    return Engine::get().routineCount(*this);
+}
 
 // ---- delayed calls --------------------------------------------------------------------------------
 
@@ -71,9 +91,15 @@ void Component::invokeRepeating(std::string_view name, float delay, float period
     Engine::get().invoke(*this, std::string(name), delay, period, std::move(fn));
 }
 
-void Component::cancelInvoke(std::string_view name) { Engine::get().cancelInvoke(*this, name); }
-void Component::cancelInvoke() { Engine::get().cancelInvoke(*this, {}); }
-bool Component::isInvoking(std::string_view name) const { return Engine::get().isInvoking(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    Engine::get().cancelInvoke(*this, name);
+}
+void Component::cancelInvoke() {
+    Engine::get().cancelInvoke(*this, {});
+}
+bool Component::isInvoking(std::string_view name) const {
+    return Engine::get().isInvoking(*this, name);
+}
 
 // ---- names ----------------------------------------------------------------------------------------
 

@@ -22,7 +22,7 @@ struct Collision;
 using MessageArg = std::any;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -109,7 +109,7 @@ public:
     void answerMessage(std::string name, std::function<void(const MessageArg&)> fn);
     bool receiveMessage(std::string_view name, const MessageArg& arg);
 
-protected:
+  protected:
     // Engine-side hooks for platform components (colliders, bodies, sources...). They run just before the
     // game's hooks of the same moment, so a game subclass overriding OnEnable cannot break them.
     virtual void engineAwake() {}
@@ -117,7 +117,7 @@ protected:
     virtual void engineDisable() {}
     virtual void engineDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 
@@ -134,7 +134,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool enabledCalled_ = false;     // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;  // no further callbacks
     bool removed_ = false;           // removed on its own (its object lives on): look-ups skip it
     bool finished_ = false;          // OnDestroy has run

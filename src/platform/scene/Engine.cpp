@@ -72,16 +72,22 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
 Engine& Engine::get() {
     if (!g_current) throw std::logic_error("no Engine is running");
     return *g_current;
 }
 
-void Engine::addStartHook(std::function<void()> hook) { startHooks().push_back(std::move(hook)); }
+void Engine::addStartHook(std::function<void()> hook) {
+    startHooks().push_back(std::move(hook));
+}
 
-SettingsStore& Engine::store() { return *store_; }
+SettingsStore& Engine::store() {
+    return *store_;
+}
 
 void Engine::reportHookException(Component& c, const char* hook, const char* what) {
     Log::error("Exception in {0}.{1} on {2}: {3}", c.typeName(), hook, c.name(), what);
@@ -192,7 +198,8 @@ void Engine::advanceClock() {
     clock_.scaledTime += scaled;
     clock_.smoothDeltaTime =
         clock_.frame == 1 ? clock_.deltaTime : clock_.smoothDeltaTime * 0.8f + clock_.deltaTime * 0.2f;
-    if (std::abs(clock_.smoothDeltaTime - clock_.deltaTime) < 1e-7f) clock_.smoothDeltaTime = clock_.deltaTime;
+    if (std::abs(clock_.smoothDeltaTime - clock_.deltaTime) < 1e-7f)
+        clock_.smoothDeltaTime = clock_.deltaTime;
 }
 
 void Engine::mergeNewComponents() {
@@ -200,7 +207,8 @@ void Engine::mergeNewComponents() {
     bool needSort = false;
     for (Component* c : newComponents_) {
         if (c->destroyRequested_) continue;
-        if (!components_.empty() && c->executionOrder() < components_.back()->executionOrder()) needSort = true;
+        if (!components_.empty() && c->executionOrder() < components_.back()->executionOrder())
+            needSort = true;
         components_.push_back(c);
     }
     newComponents_.clear();
@@ -265,7 +273,8 @@ void Engine::runFixedSteps() {
 void Engine::runUpdates() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_) call(*c, "Update", [c] { c->Update(); });
+        if (c->started_ && c->enabledCalled_ && !c->destroyRequested_)
+            call(*c, "Update", [c] { c->Update(); });
     }
 }
 
@@ -374,7 +383,9 @@ GameObject& Engine::createObject(std::string name, Transform* parent) {
     return ref;
 }
 
-Engine::BuildScope::BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
+Engine::BuildScope::BuildScope(Engine& e) : engine_(e) {
+    ++engine_.buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ == 0) engine_.endBuild();
@@ -511,7 +522,8 @@ void Engine::runDestruction() {
                 GameObject& go = *o;
                 const Transform* parent = go.transform().parent();
                 const bool leftBehind = go.destroyRequested_ && !go.life_.watch().expired();
-                const bool orphaned = !go.destroyRequested_ && parent && parent->gameObject().destroyRequested_;
+                const bool orphaned =
+                    !go.destroyRequested_ && parent && parent->gameObject().destroyRequested_;
                 if (leftBehind || orphaned) {
                     markDestroyed(go);
                     destroyQueue_.push_back(&go);
@@ -523,16 +535,20 @@ void Engine::runDestruction() {
     // Drop every pointer to what is going, then free it.
     auto gone = [](const Component* c) { return c->destroyRequested_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
-    newComponents_.erase(std::remove_if(newComponents_.begin(), newComponents_.end(), gone), newComponents_.end());
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](const InvokeEntry& e) { return e.cancelled || e.host->destroyRequested_; }),
-                   invokes_.end());
+    newComponents_.erase(std::remove_if(newComponents_.begin(), newComponents_.end(), gone),
+                         newComponents_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(),
+                       [](const InvokeEntry& e) { return e.cancelled || e.host->destroyRequested_; }),
+        invokes_.end());
     for (Component* c : removedComponents) {
         auto& list = c->gameObject().components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                   list.end());
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyRequested_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyRequested_; }),
+        objects_.end());
     lookupDirty_ = true;
 }
 
@@ -637,7 +653,8 @@ void Engine::loadScene(std::string_view name) {
         return;
     }
     if (pendingScene_ && *pendingScene_ != name) {
-        Log::warning("SceneManager: load of \"{0}\" replaces the pending load of \"{1}\"", name, *pendingScene_);
+        Log::warning("SceneManager: load of \"{0}\" replaces the pending load of \"{1}\"", name,
+                     *pendingScene_);
     }
     pendingScene_ = std::string(name);
 }
@@ -686,11 +703,14 @@ void Engine::addModule(std::type_index type, std::unique_ptr<EngineModule> m) {
     EngineModule* raw = m.get();
     modules_.emplace(type, std::move(m));
     moduleOrder_.push_back(raw);
-    std::stable_sort(moduleOrder_.begin(), moduleOrder_.end(),
-                     [](const EngineModule* a, const EngineModule* b) { return a->moduleOrder() < b->moduleOrder(); });
+    std::stable_sort(
+        moduleOrder_.begin(), moduleOrder_.end(),
+        [](const EngineModule* a, const EngineModule* b) { return a->moduleOrder() < b->moduleOrder(); });
 }
 
-void Engine::post(std::function<void()> fn) { queue_.push_back(std::move(fn)); }
+void Engine::post(std::function<void()> fn) {
+    queue_.push_back(std::move(fn));
+}
 
 // ---- application events ------------------------------------------------------------------------------
 
@@ -702,7 +722,8 @@ void Engine::setApplicationPaused(bool paused) {
         if (c->awoken_ && !c->destroyRequested_) all.emplace_back(c);
     }
     for (auto& r : all) {
-        if (Component* c = r.get()) call(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        if (Component* c = r.get())
+            call(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
     if (store_) store_->save();
 }

@@ -33,10 +33,10 @@ namespace engine {
 class SettingsStore;
 
 struct EngineOptions {
-    double frameTime = 1.0 / 60.0;      // virtual clock step
-    bool realtime = false;              // wall clock instead of the virtual one
-    float fixedStep = 0.02f;            // physics step, scaled time
-    int maxStepsPerFrame = 8;           // cap on catch-up physics steps
+    double frameTime = 1.0 / 60.0;                 // virtual clock step
+    bool realtime = false;                         // wall clock instead of the virtual one
+    float fixedStep = 0.02f;                       // physics step, scaled time
+    int maxStepsPerFrame = 8;                      // cap on catch-up physics steps
     std::optional<std::filesystem::path> dataDir;  // settings.db lives here; none: in-memory store
     std::uint32_t seed = 12345;
 
@@ -49,7 +49,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -61,12 +61,12 @@ public:
     const EngineOptions& options() const { return options_; }
 
     // ---- running ---------------------------------------------------------------------------------
-    void step();                                   // one frame
+    void step();  // one frame
     void runFrames(long long frames);
-    void runFor(double seconds);                   // frames until this much unscaled time has passed
+    void runFor(double seconds);  // frames until this much unscaled time has passed
     // Steps until the condition holds or the time runs out; true when it held.
     bool runUntil(const std::function<bool()>& condition, double maxSeconds);
-    void quit();                                   // OnApplicationQuit, save; the loop ends after the frame
+    void quit();  // OnApplicationQuit, save; the loop ends after the frame
     bool quitRequested() const { return quitRequested_; }
     // Background (true) and foreground (false) of the application.
     void setApplicationPaused(bool paused);
@@ -109,13 +109,13 @@ public:
     // Objects created inside a build scope (scene builders, template builders) wake together when the
     // outermost scope ends, so builders can set editor values before Awake.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Engine& e);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
 
@@ -142,8 +142,8 @@ public:
     }
 
     // ---- scenes ----------------------------------------------------------------------------------
-    void loadScene(std::string_view name);         // at the end of the frame
-    void loadSceneNow(std::string_view name);      // outside a frame: start-up and tests
+    void loadScene(std::string_view name);     // at the end of the frame
+    void loadSceneNow(std::string_view name);  // outside a frame: start-up and tests
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneHandle() const { return sceneHandle_; }
 
@@ -187,14 +187,14 @@ public:
     // ---- used by GameObject / Component ---------------------------------------------------------
     void onComponentAttached(Component& c);
     void addSceneListener(std::function<void(const std::string&)> listener);
-    void activate(GameObject& object);     // it became active in the hierarchy
-    void deactivate(GameObject& object);   // it is about to become inactive in the hierarchy
+    void activate(GameObject& object);    // it became active in the hierarchy
+    void deactivate(GameObject& object);  // it is about to become inactive in the hierarchy
     void enableComponent(Component& c);
     void disableComponent(Component& c);
     bool building() const { return buildDepth_ > 0; }
     std::size_t objectCount() const { return objects_.size(); }
 
-private:
+  private:
     struct InvokeEntry {
         Component* host;
         std::string name;
@@ -260,8 +260,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     unsigned long long nextObjectId_ = 1;
     unsigned long long nextComponentSeq_ = 1;
-    std::vector<Component*> components_;      // update order
-    std::vector<Component*> newComponents_;   // merged at the start of the next frame
+    std::vector<Component*> components_;     // update order
+    std::vector<Component*> newComponents_;  // merged at the start of the next frame
     std::vector<Ref<Component>> pendingStart_;
     mutable std::vector<Component*> lookupCache_;
     mutable bool lookupDirty_ = true;
@@ -280,8 +280,8 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<InvokeEntry> invokes_;
     bool routinesDirty_ = false;
-    long long fixedPass_ = 0;        // counts the resumption passes after physics steps
-    long long endOfFramePass_ = 0;   // counts the end-of-frame passes
+    long long fixedPass_ = 0;       // counts the resumption passes after physics steps
+    long long endOfFramePass_ = 0;  // counts the end-of-frame passes
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
@@ -296,9 +296,15 @@ inline GameObject* instantiate(const ObjectTemplate& t, const Vector3& position,
                                Transform* parent = nullptr) {
     return Engine::get().instantiate(t, position, rotation, parent);
 }
-inline void destroy(GameObject& object, float delay = 0.0f) { Engine::get().destroy(object, delay); }
-inline void destroy(Component& component) { Engine::get().destroy(component); }
-inline void dontDestroyOnLoad(GameObject& object) { Engine::get().dontDestroyOnLoad(object); }
+inline void destroy(GameObject& object, float delay = 0.0f) {
+    Engine::get().destroy(object, delay);
+}
+inline void destroy(Component& component) {
+    Engine::get().destroy(component);
+}
+inline void dontDestroyOnLoad(GameObject& object) {
+    Engine::get().dontDestroyOnLoad(object);
+}
 template <class T>
 T* findObjectOfType(bool includeInactive = false) {
     return Engine::get().findObjectOfType<T>(includeInactive);

@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
 
     // Phase 1, before anything else of the frame: sample input, poll outside services.

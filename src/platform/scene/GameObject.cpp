@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() { life_.kill(); }
+GameObject::~GameObject() {
+    life_.kill();
+}
 
-GameObject& GameObject::create(std::string name) { return Engine::get().createObject(std::move(name)); }
+GameObject& GameObject::create(std::string name) {
+    return Engine::get().createObject(std::move(name));
+}
 
 GameObject& GameObject::create(std::string name, const Vector3& position, const Quaternion& rotation,
                                Transform* parent) {
@@ -62,7 +66,9 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     if (Engine* e = Engine::current()) e->onComponentAttached(ref);
 }
 
-bool GameObject::isGone(const Component& c) { return c.removed_; }
+bool GameObject::isGone(const Component& c) {
+    return c.removed_;
+}
 
 void GameObject::removeComponent(Component& c) {
     if (Engine* e = Engine::current()) e->destroy(c);
@@ -98,8 +104,12 @@ void GameObject::broadcastMessage(std::string_view message, const MessageArg& ar
     }
 }
 
-GameObject* GameObject::find(std::string_view name) { return Engine::get().findObject(name); }
-GameObject* GameObject::findWithTag(std::string_view tag) { return Engine::get().findObjectWithTag(tag); }
+GameObject* GameObject::find(std::string_view name) {
+    return Engine::get().findObject(name);
+}
+GameObject* GameObject::findWithTag(std::string_view tag) {
+    return Engine::get().findObjectWithTag(tag);
+}
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
     return Engine::get().findObjectsWithTag(tag);
 }

@@ -18,7 +18,7 @@ class Engine;
 using MessageArg = std::any;
 
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -112,11 +112,11 @@ public:
     void broadcastMessage(std::string_view message, const MessageArg& arg = {});
 
     // ---- look-ups in the loaded scene and the kept set ------------------------------------------
-    static GameObject* find(std::string_view name);                 // active objects only
+    static GameObject* find(std::string_view name);  // active objects only
     static GameObject* findWithTag(std::string_view tag);
     static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     friend class Transform;

@@ -26,9 +26,17 @@ const ObjectTemplate* Resources::load(std::string_view path) {
     return it == templates().end() ? nullptr : &it->second;
 }
 
-void Resources::unloadUnusedAssets() { cleanup().push_back("unload"); }
-void Resources::collectGarbage() { cleanup().push_back("collect"); }
-const std::vector<std::string>& Resources::cleanupLog() { return cleanup(); }
-void Resources::clearCleanupLog() { cleanup().clear(); }
+void Resources::unloadUnusedAssets() {
+    cleanup().push_back("unload");
+}
+void Resources::collectGarbage() {
+    cleanup().push_back("collect");
+}
+const std::vector<std::string>& Resources::cleanupLog() {
+    return cleanup();
+}
+void Resources::clearCleanupLog() {
+    cleanup().clear();
+}
 
 }  // namespace engine

@@ -12,14 +12,14 @@ namespace engine {
 class GameObject;
 
 struct ObjectTemplate {
-    std::string path;       // "NPCS/Raptor", "Assets/DINOISLAND", or a content-only name
-    bool active = true;     // the authored active state of the root
+    std::string path;    // "NPCS/Raptor", "Assets/DINOISLAND", or a content-only name
+    bool active = true;  // the authored active state of the root
     // Fills the freshly created root (named after the last path segment): components, children, values.
     std::function<void(GameObject& root)> build;
 };
 
 class Resources {
-public:
+  public:
     // Registers a template for the whole process (content does this once at start-up). Re-registering a
     // path replaces it.
     static const ObjectTemplate& add(ObjectTemplate t);

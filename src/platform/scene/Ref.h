@@ -10,7 +10,7 @@ namespace engine {
 
 // Every GameObject and Component carries one LifeToken; Refs watch it.
 class LifeToken {
-public:
+  public:
     LifeToken() : alive_(std::make_shared<bool>(true)) {}
     LifeToken(const LifeToken&) = delete;
     LifeToken& operator=(const LifeToken&) = delete;
@@ -24,13 +24,13 @@ public:
     }
     std::weak_ptr<bool> watch() const { return alive_; }
 
-private:
+  private:
     std::shared_ptr<bool> alive_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
@@ -64,7 +64,7 @@ public:
     bool operator==(const T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
 

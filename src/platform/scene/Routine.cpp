@@ -1,7 +1,7 @@
 #include "platform/scene/Routine.h"
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace engine {
 
@@ -44,11 +44,21 @@ void setWait(Routine::Handle h, WaitKind kind, double seconds, std::function<boo
     s->frameRegistered = clock.frame;
     s->condition = std::move(condition);
     switch (kind) {
-        case WaitKind::ScaledSeconds: s->until = clock.scaledTime + seconds; break;
-        case WaitKind::RealSeconds: s->until = clock.unscaledTime + seconds; break;
-        case WaitKind::FixedStep: s->until = static_cast<double>(e->fixedPass_); break;
-        case WaitKind::EndOfFrame: s->until = static_cast<double>(e->endOfFramePass_); break;
-        default: s->until = 0.0; break;
+        case WaitKind::ScaledSeconds:
+            s->until = clock.scaledTime + seconds;
+            break;
+        case WaitKind::RealSeconds:
+            s->until = clock.unscaledTime + seconds;
+            break;
+        case WaitKind::FixedStep:
+            s->until = static_cast<double>(e->fixedPass_);
+            break;
+        case WaitKind::EndOfFrame:
+            s->until = static_cast<double>(e->endOfFramePass_);
+            break;
+        default:
+            s->until = 0.0;
+            break;
     }
 }
 }  // namespace detail
@@ -108,7 +118,8 @@ void Engine::finishRoutine(RoutineState& s) {
 
 bool Engine::due(const RoutineState& s, WaitKind phase) const {
     switch (s.wait) {
-        case WaitKind::NextFrame: return phase == WaitKind::NextFrame && clock_.frame > s.frameRegistered;
+        case WaitKind::NextFrame:
+            return phase == WaitKind::NextFrame && clock_.frame > s.frameRegistered;
         case WaitKind::ScaledSeconds:
             return phase == WaitKind::NextFrame && clock_.frame > s.frameRegistered &&
                    clock_.scaledTime + 1e-9 >= s.until;
@@ -116,11 +127,14 @@ bool Engine::due(const RoutineState& s, WaitKind phase) const {
             return phase == WaitKind::NextFrame && clock_.frame > s.frameRegistered &&
                    clock_.unscaledTime + 1e-9 >= s.until;
         case WaitKind::Condition:
-            return phase == WaitKind::NextFrame && clock_.frame > s.frameRegistered && s.condition && s.condition();
-        case WaitKind::FixedStep: return phase == WaitKind::FixedStep && static_cast<double>(fixedPass_) > s.until;
+            return phase == WaitKind::NextFrame && clock_.frame > s.frameRegistered && s.condition &&
+                   s.condition();
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep && static_cast<double>(fixedPass_) > s.until;
         case WaitKind::EndOfFrame:
             return phase == WaitKind::EndOfFrame && static_cast<double>(endOfFramePass_) > s.until;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -136,8 +150,8 @@ void Engine::runRoutines(WaitKind phase) {
         try {
             ready = due(*s, phase);
         } catch (const std::exception& ex) {
-            Log::error("Exception in the wait condition of routine \"{0}\" on {1}: {2}", s->name, s->host->name(),
-                       ex.what());
+            Log::error("Exception in the wait condition of routine \"{0}\" on {1}: {2}", s->name,
+                       s->host->name(), ex.what());
             s->cancelled = true;
             finishRoutine(*s);
             continue;
@@ -202,10 +216,11 @@ int Engine::routineCount(const Component& host) const {
 
 // ---- delayed calls ---------------------------------------------------------------------------------
 
-void Engine::invoke(Component& host, std::string name, double delay, double period, std::function<void()> fn) {
+void Engine::invoke(Component& host, std::string name, double delay, double period,
+                    std::function<void()> fn) {
     if (host.destroyRequested_) return;
-    invokes_.push_back({&host, std::move(name), clock_.scaledTime + std::max(0.0, delay), period, clock_.frame,
-                        std::move(fn)});
+    invokes_.push_back({&host, std::move(name), clock_.scaledTime + std::max(0.0, delay), period,
+                        clock_.frame, std::move(fn)});
 }
 
 void Engine::cancelInvoke(Component& host, std::string_view name) {
@@ -240,8 +255,9 @@ void Engine::runInvokes() {
             if (fn) fn();
         });
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
-                   invokes_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
+        invokes_.end());
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class Component;
 struct RoutineState;
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -42,8 +42,8 @@ public:
     };
 
     struct promise_type {
-        RoutineState* state = nullptr;          // the top-level routine this frame runs under
-        std::coroutine_handle<> continuation;   // the routine awaiting this one, if nested
+        RoutineState* state = nullptr;         // the top-level routine this frame runs under
+        std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -75,7 +75,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume();
 
-private:
+  private:
     void destroy() {
         if (handle_) {
             handle_.destroy();
@@ -89,22 +89,22 @@ private:
 enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, FixedStep, EndOfFrame, Condition, Child };
 
 struct RoutineState {
-    Component* host = nullptr;            // owner; routines end with their host's object
-    std::string name;                     // empty for unnamed routines
-    Routine::Handle top;                  // the outermost coroutine frame (owned)
-    std::coroutine_handle<> current;      // the innermost frame to resume
+    Component* host = nullptr;        // owner; routines end with their host's object
+    std::string name;                 // empty for unnamed routines
+    Routine::Handle top;              // the outermost coroutine frame (owned)
+    std::coroutine_handle<> current;  // the innermost frame to resume
     WaitKind wait = WaitKind::None;
-    double until = 0.0;                   // target time for timed waits
-    long long frameRegistered = 0;        // frame in which the current wait began
-    std::function<bool()> condition;      // for WaitUntil / WaitWhile
-    bool running = false;                 // inside resume(); destruction is deferred until it returns
+    double until = 0.0;               // target time for timed waits
+    long long frameRegistered = 0;    // frame in which the current wait began
+    std::function<bool()> condition;  // for WaitUntil / WaitWhile
+    bool running = false;             // inside resume(); destruction is deferred until it returns
     bool cancelled = false;
     bool done = false;
 };
 
 // A weak handle to a started routine; reads empty once the routine has ended or was stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool running() const {
@@ -113,14 +113,16 @@ public:
     }
     explicit operator bool() const { return running(); }
     std::shared_ptr<RoutineState> lock() const { return state_.lock(); }
-    bool operator==(const RoutineHandle& o) const { return !state_.owner_before(o.state_) && !o.state_.owner_before(state_); }
+    bool operator==(const RoutineHandle& o) const {
+        return !state_.owner_before(o.state_) && !o.state_.owner_before(state_);
+    }
 
     // Awaiting a handle waits until that routine has ended.
     bool await_ready() const noexcept { return !running(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 

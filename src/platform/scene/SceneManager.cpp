@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace engine {
 
@@ -14,9 +14,13 @@ std::map<std::string, SceneManager::Builder, std::less<>>& registry() {
 }
 }  // namespace
 
-void SceneManager::addScene(std::string name, Builder builder) { registry()[std::move(name)] = std::move(builder); }
+void SceneManager::addScene(std::string name, Builder builder) {
+    registry()[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::hasScene(std::string_view name) { return registry().find(name) != registry().end(); }
+bool SceneManager::hasScene(std::string_view name) {
+    return registry().find(name) != registry().end();
+}
 
 std::vector<std::string> SceneManager::sceneNames() {
     std::vector<std::string> out;
@@ -24,11 +28,17 @@ std::vector<std::string> SceneManager::sceneNames() {
     return out;
 }
 
-void SceneManager::loadScene(std::string_view name) { Engine::get().loadScene(name); }
+void SceneManager::loadScene(std::string_view name) {
+    Engine::get().loadScene(name);
+}
 
-void SceneManager::reloadActiveScene() { Engine::get().loadScene(Engine::get().activeSceneName()); }
+void SceneManager::reloadActiveScene() {
+    Engine::get().loadScene(Engine::get().activeSceneName());
+}
 
-const std::string& SceneManager::activeSceneName() { return Engine::get().activeSceneName(); }
+const std::string& SceneManager::activeSceneName() {
+    return Engine::get().activeSceneName();
+}
 
 void SceneManager::onSceneLoaded(std::function<void(const std::string&)> listener) {
     Engine::get().addSceneListener(std::move(listener));

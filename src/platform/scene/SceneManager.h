@@ -10,7 +10,7 @@
 namespace engine {
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     // Registers a scene for the whole process (content does this once at start-up).
     static void addScene(std::string name, Builder builder);

@@ -4,13 +4,13 @@
 namespace engine {
 
 class Time {
-public:
-    static float time();                 // scaled time since start
+  public:
+    static float time();  // scaled time since start
     static double timeAsDouble();
-    static float timeSinceLevelLoad();   // scaled time since the active scene loaded
+    static float timeSinceLevelLoad();  // scaled time since the active scene loaded
     static float unscaledTime();
     static float realtimeSinceStartup();
-    static float deltaTime();            // scaled frame time; inside FixedUpdate: the step length
+    static float deltaTime();  // scaled frame time; inside FixedUpdate: the step length
     static float unscaledDeltaTime();
     static float smoothDeltaTime();
     static float fixedDeltaTime();

@@ -108,7 +108,9 @@ void Transform::setSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
 
 void Transform::detachChildren() {
     auto copy = children_;
@@ -133,8 +135,12 @@ void Transform::setLocalScale(const Vector3& s) {
     localScale_ = s;
     invalidate();
 }
-Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
-void Transform::setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::euler(e)); }
+Vector3 Transform::localEulerAngles() const {
+    return localRotation_.eulerAngles();
+}
+void Transform::setLocalEulerAngles(const Vector3& e) {
+    setLocalRotation(Quaternion::euler(e));
+}
 
 // ---- world values ---------------------------------------------------------------------------------
 
@@ -166,9 +172,13 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     updateWorld();
     return world_;
 }
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
-Vector3 Transform::position() const { return localToWorldMatrix().position(); }
+Vector3 Transform::position() const {
+    return localToWorldMatrix().position();
+}
 
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
@@ -190,13 +200,27 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
     setRotation(q);
 }
 
-Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
-void Transform::setEulerAngles(const Vector3& e) { setRotation(Quaternion::euler(e)); }
-Vector3 Transform::lossyScale() const { return localToWorldMatrix().lossyScale(); }
-Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
-Vector3 Transform::right() const { return rotation() * Vector3::right(); }
-Vector3 Transform::up() const { return rotation() * Vector3::up(); }
-void Transform::setForward(const Vector3& f) { setRotation(Quaternion::lookRotation(f)); }
+Vector3 Transform::eulerAngles() const {
+    return rotation().eulerAngles();
+}
+void Transform::setEulerAngles(const Vector3& e) {
+    setRotation(Quaternion::euler(e));
+}
+Vector3 Transform::lossyScale() const {
+    return localToWorldMatrix().lossyScale();
+}
+Vector3 Transform::forward() const {
+    return rotation() * Vector3::forward();
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3::right();
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3::up();
+}
+void Transform::setForward(const Vector3& f) {
+    setRotation(Quaternion::lookRotation(f));
+}
 
 // ---- operations --------------------------------------------------------------------------------
 
@@ -238,9 +262,15 @@ void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
     setRotation(Quaternion::lookRotation(dir, worldUp));
 }
 
-Vector3 Transform::transformPoint(const Vector3& p) const { return localToWorldMatrix().multiplyPoint3x4(p); }
-Vector3 Transform::transformDirection(const Vector3& d) const { return rotation() * d; }
-Vector3 Transform::transformVector(const Vector3& v) const { return localToWorldMatrix().multiplyVector(v); }
+Vector3 Transform::transformPoint(const Vector3& p) const {
+    return localToWorldMatrix().multiplyPoint3x4(p);
+}
+Vector3 Transform::transformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
+Vector3 Transform::transformVector(const Vector3& v) const {
+    return localToWorldMatrix().multiplyVector(v);
+}
 Vector3 Transform::inverseTransformPoint(const Vector3& p) const {
     return localToWorldMatrix().inverse().multiplyPoint3x4(p);
 }

@@ -16,7 +16,7 @@ class GameObject;
 enum class Space { Self, World };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -81,7 +81,7 @@ public:
     // change); physics compares it to teleport bodies that code moved directly.
     unsigned long long worldVersion() const { return worldVersion_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void invalidate();

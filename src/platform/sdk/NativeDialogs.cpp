@@ -1,8 +1,8 @@
 #include "platform/sdk/NativeDialogs.h"
 
-#include "platform/sdk/DeviceServices.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdk/DeviceServices.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/ui/Canvas.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
 
 namespace engine {

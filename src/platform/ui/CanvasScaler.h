@@ -2,8 +2,8 @@
 // Sets its canvas's scale factor: a constant one, or one that follows the screen size relative to a
 // reference resolution (blending width and height matching in log space).
 
-#include "platform/scene/Component.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/scene/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
 

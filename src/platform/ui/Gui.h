@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/scene/EngineModule.h"
 #include "platform/math/Rect.h"
+#include "platform/scene/EngineModule.h"
 #include "platform/ui/Text.h"
 
 namespace engine {

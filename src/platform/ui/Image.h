@@ -1,8 +1,8 @@
 #pragma once
 // An interface image: a sprite (compared by identity), a colour and, for filled images, the filled part.
 
-#include "platform/ui/Graphic.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // Layout containers. Headless they are plain containers that keep their settings; children keep the
 // positions content gives them.
 
+#include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
-#include "platform/math/Vector.h"
 
 namespace engine {
 

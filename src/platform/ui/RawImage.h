@@ -1,9 +1,9 @@
 #pragma once
 // An interface image that shows a whole texture (a render texture, a downloaded picture).
 
-#include "platform/ui/Graphic.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 

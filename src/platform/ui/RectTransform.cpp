@@ -1,7 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/ui/Canvas.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
 

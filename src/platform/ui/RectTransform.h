@@ -10,10 +10,10 @@
 
 #include <array>
 
-#include "platform/scene/Component.h"
 #include "platform/math/Rect.h"
-#include "platform/scene/Transform.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // positions (0 left or bottom, 1 right or top) and reports their changes; nothing is laid out.
 
 #include "platform/core/CallList.h"
+#include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/math/Vector.h"
 
 namespace engine {
 

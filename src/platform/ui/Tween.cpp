@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Graphic.h"
-#include "platform/core/Log.h"
-#include "platform/math/Mathf.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/scene/EngineModule.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/EngineModule.h"
 
 namespace engine {
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/scene/Engine.h"
 #include "platform/ui/Graphic.h"
-#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Toggle.h"
 
 namespace engine {

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/Vector.h"
 #include "platform/scene/EngineModule.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/math/Vector.h"
 
 namespace engine {
 

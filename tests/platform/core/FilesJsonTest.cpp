@@ -21,12 +21,8 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::setConsoleEnabled(false);
-    }
-    void TearDown() override {
-        Log::setConsoleEnabled(true);
-    }
+    void SetUp() override { Log::setConsoleEnabled(false); }
+    void TearDown() override { Log::setConsoleEnabled(true); }
     static std::vector<std::string> names(const fs::path& folder) {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "support/TempDir.h"
 

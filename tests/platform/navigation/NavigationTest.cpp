@@ -4,19 +4,18 @@
 
 #include <string>
 
-#include "platform/physics/Collider.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace engine;
 
 namespace {
-
 
 BoxCollider& navBox(Engine& e, const std::string& name, const Vector3& center, const Vector3& size) {
     GameObject& g = e.createObject(name);

@@ -8,10 +8,10 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
 using namespace engine;
@@ -19,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float kStep = 0.02f;
-
 
 // Writes "<object>:<event>:<other object>" for every physics event it hears.
 struct Recorder : Component {

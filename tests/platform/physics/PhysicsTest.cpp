@@ -6,21 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/Collider.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Terrain.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kStep = 0.02f;
-
 
 BoxCollider& box(Engine& e, const std::string& name, const Vector3& pos, const Vector3& size, int layer = 0,
                  bool trigger = false) {

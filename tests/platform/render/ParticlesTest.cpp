@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/scene/Engine.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Engine.h"
 
 using namespace engine;
 

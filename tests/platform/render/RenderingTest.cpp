@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Camera.h"
-#include "platform/scene/Engine.h"
-#include "platform/render/Light.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/PostEffect.h"
 #include "platform/render/RenderSettings.h"
@@ -14,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Engine.h"
 
 using namespace engine;
 

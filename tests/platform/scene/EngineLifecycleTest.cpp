@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace engine;
@@ -15,7 +15,7 @@ std::vector<std::string>* g_events = nullptr;
 
 // Records every hook it receives as "<tag>.<Hook>".
 class Recorder : public Component {
-public:
+  public:
     std::string tag = "r";
     void Awake() override { log("Awake"); }
     void OnEnable() override { log("OnEnable"); }
@@ -25,14 +25,14 @@ public:
     void OnDisable() override { log("OnDisable"); }
     void OnDestroy() override { log("OnDestroy"); }
 
-private:
+  private:
     void log(const char* hook) {
         if (g_events) g_events->push_back(tag + "." + hook);
     }
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     LifecycleTest() { g_events = &events; }
     ~LifecycleTest() override { g_events = nullptr; }
     std::vector<std::string> events;
@@ -69,7 +69,8 @@ TEST_F(LifecycleTest, TemplateTreeWakesAfterBuilderAndBeforeAnyStart) {
                          EXPECT_TRUE(g_events->empty()) << "nothing wakes while the builder runs";
                      }};
     engine.instantiate(t, Vector3{1, 2, 3}, Quaternion::identity());
-    EXPECT_EQ(events, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
     events.clear();
     engine.step();
     EXPECT_EQ(events[0], "root.Start");
@@ -153,8 +154,8 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
     engine.step();
     events.clear();
     engine.step();
-    EXPECT_EQ(events, (std::vector<std::string>{"early.Update", "mid.Update", "late.Update", "early.LateUpdate",
-                                                "mid.LateUpdate", "late.LateUpdate"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"early.Update", "mid.Update", "late.Update",
+                                                "early.LateUpdate", "mid.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, LookupsAndMessages) {

@@ -18,7 +18,7 @@ void record(const std::string& tag, const char* hook) {
 
 // Logs its hooks and keeps a routine that logs one line per frame.
 class Ticker : public Component {
-public:
+  public:
     std::string tag = "t";
     void Start() override { record(tag, "Start"); }
     void OnDisable() override { record(tag, "OnDisable"); }
@@ -32,7 +32,7 @@ public:
 };
 
 class EngineSemanticsTest : public ::testing::Test {
-protected:
+  protected:
     EngineSemanticsTest() { g_events = &events; }
     ~EngineSemanticsTest() override { g_events = nullptr; }
     std::vector<std::string> only(const std::string& tag) const {
@@ -82,8 +82,8 @@ TEST_F(EngineSemanticsTest, ObjectCreatedUnderADyingObjectByItsHooksGoesWithIt) 
         bool inDisable = false;
         Ref<GameObject> spark;
         void spawn() {
-            spark = Ref<GameObject>(&engine::GameObject::create("spark", Vector3{}, Quaternion::identity(),
-                                                                 &transform()));
+            spark = Ref<GameObject>(
+                &engine::GameObject::create("spark", Vector3{}, Quaternion::identity(), &transform()));
         }
         void OnDisable() override {
             if (inDisable) spawn();
@@ -116,7 +116,8 @@ TEST_F(EngineSemanticsTest, ObjectsSpawnedWhileTheOldSceneUnloadsDoNotReachTheNe
             engine::GameObject::create("loot").addComponent<Ticker>().tag = "loot";
         }
     };
-    SceneManager::addScene("SemanticsArena", [] { engine::GameObject::create("enemy").addComponent<DropsLoot>(); });
+    SceneManager::addScene("SemanticsArena",
+                           [] { engine::GameObject::create("enemy").addComponent<DropsLoot>(); });
     SceneManager::addScene("SemanticsMenu", [] { engine::GameObject::create("menu"); });
     engine.loadSceneNow("SemanticsArena");
     engine.step();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 using namespace engine;
@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Host : public Component {
-public:
+  public:
     std::vector<std::string> log;
     Routine Scaled(float s) {
         log.push_back("begin");
@@ -46,7 +46,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     // Binary-exact frames keep the time arithmetic exact.
     Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
     Host& host = engine.createObject("host").addComponent<Host>();

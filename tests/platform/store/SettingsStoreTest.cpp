@@ -28,9 +28,7 @@ class SettingsStoreTest : public ::testing::Test {
         file = dir / "nested" / "settings.db";
         Log::setConsoleEnabled(false);
     }
-    void TearDown() override {
-        Log::setConsoleEnabled(true);
-    }
+    void TearDown() override { Log::setConsoleEnabled(true); }
 
     std::unique_ptr<SettingsStore> reopen(std::unique_ptr<SettingsStore>& store) {
         store.reset();

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/ui/CanvasGroup.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"
 

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/scene/Engine.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Image.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "platform/render/Sprite.h"
 #include "platform/ui/Text.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Ui.h"
 
