@@ -1,4 +1,5 @@
-// Per-frame cost of the object model: N components, each with an Update and a running routine.
+// Per-frame cost of the object model: N components, each with an Update and a running routine; N components
+// with no per-frame hook (colliders, texts and most components); and the look-up of a component by type.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,16 @@ class TimedWaiter : public engine::Component {
     }
 };
 
+// A component with no per-frame hook: its cost per frame should be nothing.
+class Idle : public engine::Component {
+  public:
+    int woke = 0;
+    void Awake() override { ++woke; }
+};
+
+// The one component the look-up searches for, created after all the others.
+class Target : public engine::Component {};
+
 template <class T>
 void runFrames(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
@@ -52,7 +63,25 @@ void BM_FrameUpdateAndTimedRoutine(benchmark::State& state) {
     runFrames<TimedWaiter>(state);
 }
 
+void BM_FrameIdleComponents(benchmark::State& state) {
+    runFrames<Idle>(state);
+}
+
+// findObjectOfType of a type that only the last of N objects carries.
+void BM_FindObjectOfType(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    engine::Engine e;
+    const auto n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) e.createObject("obj").addComponent<Idle>();
+    e.createObject("target").addComponent<Target>();
+    e.step();
+    for (auto _ : state) benchmark::DoNotOptimize(e.findObjectOfType<Target>());
+    state.counters["components"] = n;
+}
+
 }  // namespace
 
+BENCHMARK(BM_FrameIdleComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindObjectOfType)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameUpdateAndNextFrameRoutine)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameUpdateAndTimedRoutine)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
