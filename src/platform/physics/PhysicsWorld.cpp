@@ -15,6 +15,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Log.h"
+#include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Terrain.h"
@@ -36,19 +37,6 @@ constexpr int kBody = 2;
 constexpr float kMaxQueryDistance = 100000.0f;
 // A sweep hit this early means the shape started overlapping that collider: not a hit.
 constexpr btScalar kSweepStartFraction = btScalar(1e-6);
-
-inline btVector3 bt(const Vector3& v) {
-    return {v.x, v.y, v.z};
-}
-inline Vector3 toV(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-inline btQuaternion bt(const Quaternion& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-inline Quaternion toQ(const btQuaternion& q) {
-    return {q.x(), q.y(), q.z(), q.w()};
-}
 
 inline std::uint64_t pairKey(std::uint64_t a, std::uint64_t b) {
     if (a > b) std::swap(a, b);

@@ -5,21 +5,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {
-
-namespace {
-inline btVector3 bt(const Vector3& v) {
-    return {v.x, v.y, v.z};
-}
-inline Vector3 toV(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-}  // namespace
 
 Rigidbody::~Rigidbody() {
     if (body_) {
