@@ -17,6 +17,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/navigation/NavigationWorldImpl.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -100,7 +101,7 @@ void BM_CrowdEngine(benchmark::State& state) {
 void BM_CrowdBare(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Level level(n);
-    auto* mesh = const_cast<dtNavMesh*>(engine::NavigationWorld::get().pathQuery()->getAttachedNavMesh());
+    auto* mesh = engine::NavigationWorld::Impl::of(&engine::NavigationWorld::get())->mesh;
     const float lift = engine::NavigationWorld::get().surfaceLift();
     dtCrowd* crowd = dtAllocCrowd();
     crowd->init(n, 2.0f, mesh);

@@ -1,10 +1,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 
-#include <recastnavigation/DetourCommon.h>
-#include <recastnavigation/DetourCrowd.h>
-#include <recastnavigation/DetourNavMeshQuery.h>
-
 #include "platform/core/Log.h"
+#include "platform/navigation/NavigationWorldImpl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -70,27 +67,23 @@ bool NavMeshAgent::warp(const Vector3& position) {
 // ---- state ---------------------------------------------------------------------------------------------
 
 bool NavMeshAgent::isOnNavMesh() const {
-    const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     return ag && ag->state == DT_CROWDAGENT_STATE_WALKING;
 }
 
 bool NavMeshAgent::hasPath() const {
-    const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     return ag && hasDestination_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
            ag->corridor.getPathCount() > 0;
 }
 
 bool NavMeshAgent::pathPending() const {
-    const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     return ag && hasDestination_ && pending(*ag);
 }
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
-    const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     if (!ag || !hasDestination_ || ag->targetState == DT_CROWDAGENT_TARGET_FAILED)
         return NavMeshPathStatus::PathInvalid;
     if (pending(*ag)) return NavMeshPathStatus::PathComplete;  // not known yet
@@ -101,13 +94,13 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
 NavMeshPath NavMeshAgent::path() const {
     NavMeshPath out;
     const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     if (!ag || !hasPath()) return out;
     float verts[32 * 3];
     unsigned char flags[32];
     dtPolyRef refs[32];
     int n = 0;
-    const dtNavMeshQuery* q = w->pathQuery();
+    const dtNavMeshQuery* q = NavigationWorld::Impl::of(w)->query;
     if (!q) return out;
     q->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
                         ag->corridor.getPathCount(), verts, flags, refs, &n, 32, 0);
@@ -123,7 +116,7 @@ float NavMeshAgent::remainingDistance() const {
     if (p.corners.empty()) return std::numeric_limits<float>::infinity();
     // Reaches the path's end only when all corners fit; longer paths count as unknown.
     const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w->agentState(*this);
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     const Vector3 end = p.corners.back() + Vector3(0, w->surfaceLift(), 0);
     if (Vector3::distance(end, fromArr(ag->corridor.getTarget())) > 1e-3f) {
         return std::numeric_limits<float>::infinity();
@@ -132,14 +125,13 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 Vector3 NavMeshAgent::velocity() const {
-    const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     return ag ? fromArr(ag->vel) : Vector3::zero();
 }
 
 void NavMeshAgent::setVelocity(const Vector3& v) {
     NavigationWorld* w = NavigationWorld::existing();
-    auto* ag = w ? const_cast<dtCrowdAgent*>(w->agentState(*this)) : nullptr;
+    auto* ag = w ? const_cast<dtCrowdAgent*>(NavigationWorld::Impl::stateOf(*this)) : nullptr;
     if (!ag) return;
     ag->vel[0] = ag->nvel[0] = v.x;
     ag->vel[1] = ag->nvel[1] = v.y;
@@ -147,20 +139,19 @@ void NavMeshAgent::setVelocity(const Vector3& v) {
 }
 
 Vector3 NavMeshAgent::desiredVelocity() const {
-    const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     return ag ? fromArr(ag->dvel) : Vector3::zero();
 }
 
 Vector3 NavMeshAgent::nextPosition() const {
     const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     return ag ? fromArr(ag->npos) + Vector3(0, baseOffset - w->surfaceLift(), 0) : transform().position();
 }
 
 Vector3 NavMeshAgent::steeringTarget() const {
     const NavigationWorld* w = NavigationWorld::existing();
-    const dtCrowdAgent* ag = w ? w->agentState(*this) : nullptr;
+    const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     if (!ag || ag->ncorners == 0) return nextPosition();
     return fromArr(ag->cornerVerts) - Vector3(0, w->surfaceLift(), 0);
 }

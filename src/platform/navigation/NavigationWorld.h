@@ -14,9 +14,6 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/EngineModule.h"
 
-struct dtCrowdAgent;
-class dtNavMeshQuery;
-
 namespace engine {
 
 class NavMeshAgent;
@@ -91,9 +88,6 @@ class NavigationWorld : public EngineModule {
     bool requestDestination(NavMeshAgent& agent, const Vector3& target);
     void resetAgentPath(NavMeshAgent& agent);
     bool warpAgent(NavMeshAgent& agent, const Vector3& position);
-    // The crowd's record of an agent (null while it is off the mesh), and the path query.
-    const dtCrowdAgent* agentState(const NavMeshAgent& agent) const;
-    const dtNavMeshQuery* pathQuery() const;
     // How far the mesh's own heights lie above the floor (see NavMeshAgent's positions).
     float surfaceLift() const;
 
