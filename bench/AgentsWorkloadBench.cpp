@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/navigation/NavigationWorldImpl.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -396,7 +397,7 @@ struct BareLevel {
         };
         addBox({0, -0.5f, 0}, {50, 0.5f, 50});
         for (const Box& b : level().boxes) addBox({b.cx, b.sy / 2, b.cz}, {b.sx / 2, b.sy / 2, b.sz / 2});
-        const dtNavMesh* mesh = engine::NavigationWorld::get().pathQuery()->getAttachedNavMesh();
+        const dtNavMesh* mesh = engine::NavigationWorld::Impl::of(&engine::NavigationWorld::get())->mesh;
         query->init(const_cast<dtNavMesh*>(mesh), 8192);
         filter.setIncludeFlags(0xffff);
         filter.setExcludeFlags(0);
