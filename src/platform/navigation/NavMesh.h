@@ -33,8 +33,6 @@ struct NavMeshHit {
 class NavMesh {
   public:
     static constexpr int AllAreas = -1;
-    // Area 0 is the walkable area every baked polygon gets.
-    static constexpr int WalkableArea = 1;
 
     // The point of the mesh nearest to source within maxDistance (in every direction).
     static bool samplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance,

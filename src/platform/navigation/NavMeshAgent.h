@@ -77,7 +77,6 @@ class NavMeshAgent : public Component {
     int crowdIndex_ = -1;
     unsigned int targetRef_ = 0;
     unsigned long long writtenVersion_ = 0;
-    std::size_t slot_ = 0;
     // parameters last given to the crowd
     float appliedSpeed_ = -1.0f, appliedAccel_ = -1.0f, appliedRadius_ = -1.0f, appliedHeight_ = -1.0f;
     bool appliedAvoidance_ = true;

@@ -197,7 +197,6 @@ void NavigationWorld::animate(float dt) {
 void NavigationWorld::addAgent(NavMeshAgent& agent) {
     if (agent.registered_) return;
     agent.registered_ = true;
-    agent.slot_ = impl_->agents.size();
     impl_->agents.push_back(&agent);
     agent.crowdIndex_ = -1;
     impl_->placeAgent(agent);

@@ -21,7 +21,6 @@ constexpr unsigned short kWalkableFlag = 1;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxQueryNodes = 8192;
 constexpr int kInitialCrowd = 128;
-constexpr int kMaxCorners = 32;
 // Levels up to this many cells across are baked as one tile.
 constexpr int kSingleTileLimit = 512;
 constexpr int kAutoTileSize = 128;
@@ -38,7 +37,6 @@ struct NavigationWorld::Impl {
     dtCrowd* crowd = nullptr;
     int crowdCapacity = 0;
     float crowdMaxRadius = 0.0f;
-    dtQueryFilter defaultFilter;
     int tiles = 0;
     int polys = 0;
     // Recast's detail mesh lies one cell height above the surface it was baked from; positions going
@@ -46,10 +44,7 @@ struct NavigationWorld::Impl {
     float lift = 0.0f;
     std::vector<NavMeshAgent*> agents;
 
-    Impl() {
-        defaultFilter.setIncludeFlags(0xffff);
-        defaultFilter.setExcludeFlags(0);
-    }
+    Impl() = default;
     ~Impl() { reset(); }
 
     void reset();
