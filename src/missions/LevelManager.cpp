@@ -1,0 +1,3 @@
+#include "missions/LevelManager.h"
+
+void LevelManager::Awake() {}

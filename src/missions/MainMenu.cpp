@@ -1,0 +1,7 @@
+#include "missions/MainMenu.h"
+
+void MainMenu::Start() {
+    menuDisplayed = false;
+}
+
+void MainMenu::Update() {}
