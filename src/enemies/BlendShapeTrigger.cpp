@@ -1,0 +1,4 @@
+#include "enemies/BlendShapeTrigger.h"
+
+void BlendShapeTrigger::Awake() {}
+void BlendShapeTrigger::Update() {}

@@ -1,0 +1,3 @@
+#include "enemies/CustomEnemySpawner.h"
+
+void CustomEnemySpawner::Awake() {}

@@ -1,0 +1,4 @@
+#include "enemies/DamageToPlayer.h"
+
+void DamageToPlayer::Start() {}
+void DamageToPlayer::ApplyDamage(float) {}

@@ -1,0 +1,4 @@
+#include "enemies/EnemyAudioSourceDisabler.h"
+
+void EnemyAudioSourceDisabler::Awake() {}
+void EnemyAudioSourceDisabler::TurnEnemiesAudioSourcesOnOff(bool) {}

@@ -1,0 +1,3 @@
+#include "enemies/LeanColliderDamage.h"
+
+void LeanColliderDamage::ApplyDamage(float) {}

@@ -1,0 +1,4 @@
+#include "enemies/MonsterTrigger.h"
+
+void MonsterTrigger::Start() {}
+void MonsterTrigger::OnTriggerEnter(engine::Collider&) {}

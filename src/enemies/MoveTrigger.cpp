@@ -1,0 +1,5 @@
+#include "enemies/MoveTrigger.h"
+
+void MoveTrigger::Start() {}
+void MoveTrigger::Update() {}
+void MoveTrigger::OnTriggerStay(engine::Collider&) {}

@@ -1,0 +1,5 @@
+#include "enemies/NPCMaterialChanger.h"
+
+engine::Ref<NPCMaterialChanger> NPCMaterialChanger::instance;
+void NPCMaterialChanger::Awake() {}
+void NPCMaterialChanger::OnEnable() {}

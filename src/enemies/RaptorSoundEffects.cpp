@@ -1,0 +1,4 @@
+#include "enemies/RaptorSoundEffects.h"
+
+void RaptorSoundEffects::Awake() {}
+void RaptorSoundEffects::Start() {}

@@ -1,0 +1,4 @@
+#include "enemies/RemoveBody.h"
+
+void RemoveBody::Start() {}
+void RemoveBody::FixedUpdate() {}

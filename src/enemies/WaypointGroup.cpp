@@ -1,0 +1,3 @@
+#include "enemies/WaypointGroup.h"
+
+void WaypointGroup::Start() {}
