@@ -13,6 +13,7 @@
 
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
+#include "content/menu/RewardServices.h"
 #include "content/services/ServicesContent.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -32,6 +33,7 @@ struct Options {
     std::uint32_t seed = 12345;
     std::string inputFile;
     ServicesOptions services;
+    RewardServicesOptions rewards;
 };
 
 // A number above zero, with a message that says so.
@@ -59,6 +61,7 @@ int run(const Options& options) {
 
     ContentRegistry::registerAll();
     configureServices(options.services);
+    configureRewardServices(options.rewards);
     if (!options.inputFile.empty()) engine::Input::play(engine::InputScript::loadFile(options.inputFile));
 
     engine::SceneManager::onSceneLoaded(
@@ -126,6 +129,15 @@ int main(int argc, char** argv) {
         });
     app.add_option("--input", options.inputFile, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
 
+    // The device clock, the culture and the outside time service of the rewards.
+    app.add_option("--clock-offset", options.rewards.clockOffsetSeconds,
+                   "Seconds the device clock is shifted by (86400: a day later)");
+    app.add_option("--time-service", options.rewards.timeServiceFile,
+                   "Answer the time service from this file ({now} stands for the device time)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--culture", options.rewards.culture, "Culture of dates and decimals: invariant or de-DE")
+        ->check(CLI::IsMember({"invariant", "de-DE"}));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -134,6 +146,7 @@ int main(int argc, char** argv) {
     }
 
     if (!dialogs.empty()) options.services.dialogAnswer = *parseDialogAnswer(dialogs);
+    options.rewards.sdkConfigFile = options.services.sdkConfigFile;
 
     try {
         return run(options);

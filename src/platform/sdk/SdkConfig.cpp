@@ -46,6 +46,7 @@ std::optional<SdkConfig> SdkConfig::parse(const std::string& text, std::string* 
         }
         if (j.contains("attribution")) readText(j.at("attribution"), "appKey", c.attributionAppKey);
         readText(j, "adNetworkAppId", c.adNetworkAppId);
+        readText(j, "timeServiceUrl", c.timeServiceUrl);
         if (j.contains("adUnits")) {
             const auto& u = j.at("adUnits");
             readIds(u, "interstitial", c.interstitialAdUnitIds);

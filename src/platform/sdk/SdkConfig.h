@@ -10,7 +10,8 @@
 //     "adUnits": { "interstitial": ["a", "b", "c"], "rewarded": [...], "banner": [...],
 //                  "mediumRectangle": "...", "appOpen": "..." },
 //     "app": { "name": "...", "package": "...", "version": "...", "bundle": 1, "storePagePrefix":
-//     "https://..." } }
+//     "https://..." },
+//     "timeServiceUrl": "https://..." }
 
 #include <filesystem>
 #include <optional>
@@ -35,6 +36,7 @@ struct SdkConfig {
     std::string version;
     int bundle = 0;
     std::string storePagePrefix;
+    std::string timeServiceUrl;  // the outside time service's current-time address
 
     // Parses the settings; on a malformed text returns nothing and sets `error`.
     static std::optional<SdkConfig> parse(const std::string& text, std::string* error = nullptr);
