@@ -8,89 +8,14 @@
 // it is released. A press and release fed between the same two frames cancel out: use tapButton/tapKey
 // for a press that must last exactly one frame.
 
-#include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/scene/EngineModule.h"
+#include "platform/input/KeyCode.h"
 
 namespace engine {
 
 class InputScript;
-
-enum class KeyCode {
-    None,
-    Escape,
-    Back = Escape,  // the phone's back key arrives as Escape
-    Return,
-    Space,
-    Tab,
-    Backspace,
-    LeftShift,
-    LeftControl,
-    UpArrow,
-    DownArrow,
-    LeftArrow,
-    RightArrow,
-    F1,
-    F2,
-    F3,
-    F4,
-    F5,
-    F6,
-    F7,
-    F8,
-    F9,
-    F10,
-    F11,
-    F12,
-    A,
-    B,
-    C,
-    D,
-    E,
-    F,
-    G,
-    H,
-    I,
-    J,
-    K,
-    L,
-    M,
-    N,
-    O,
-    P,
-    Q,
-    R,
-    S,
-    T,
-    U,
-    V,
-    W,
-    X,
-    Y,
-    Z,
-    Alpha0,
-    Alpha1,
-    Alpha2,
-    Alpha3,
-    Alpha4,
-    Alpha5,
-    Alpha6,
-    Alpha7,
-    Alpha8,
-    Alpha9,
-    Mouse0,
-    Mouse1,
-    Mouse2,
-};
-
-// "Escape" (also "Back"), "K", "F1", "Alpha1", "Mouse0"...; matching ignores case.
-std::optional<KeyCode> keyCodeFromName(std::string_view name);
-std::string_view keyCodeName(KeyCode key);
 
 enum class CursorLockMode { None, Locked, Confined };
 
@@ -148,69 +73,6 @@ class Input {
     // Plays a timeline from now on, replacing one that is playing.
     static void play(InputScript script);
     static bool scriptPlaying();
-};
-
-// The per-engine state behind Input. Created on first use; samples what was fed at the start of each frame.
-class InputModule : public EngineModule {
-  public:
-    InputModule();
-    ~InputModule() override;
-
-    void beginFrame() override;
-    int moduleOrder() const override { return -1000; }  // before every other module reads input
-
-    struct Axis {
-        float pending = 0.0f;  // fed, not yet sampled
-        float raw = 0.0f;
-        float smoothed = 0.0f;
-        AxisSmoothing smoothing;
-    };
-    struct Switch {
-        bool pending = false;
-        bool releaseAfterSample = false;  // a tap
-        bool held = false;
-        bool down = false;
-        bool up = false;
-    };
-
-    Axis& axis(std::string_view name);
-    const Axis* findAxis(std::string_view name) const;
-    Switch& button(std::string_view name);
-    const Switch* findButton(std::string_view name) const;
-    Switch& key(KeyCode key);
-    const Switch* findKey(KeyCode key) const;
-    void releaseAll();
-    template <class F>
-    void forEachSwitch(F&& f) const {
-        for (const auto& [name, b] : buttons_) f(b);
-        for (const auto& [k, s] : keys_) f(s);
-    }
-
-    void play(InputScript script);
-    bool scriptPlaying() const;
-
-    CursorLockMode lockMode = CursorLockMode::None;
-    bool cursorVisible = true;
-    std::vector<Input::CursorChange> cursorLog;
-    bool runningOnPhone = false;
-
-  private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    template <class V>
-    using NameMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
-
-    void applyDueScriptEvents();
-    static void sample(Switch& s);
-
-    NameMap<Axis> axes_;
-    NameMap<Switch> buttons_;
-    std::unordered_map<KeyCode, Switch> keys_;
-
-    struct Playback;
-    std::unique_ptr<Playback> playback_;
 };
 
 }  // namespace engine
