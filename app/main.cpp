@@ -24,6 +24,9 @@
 
 namespace {
 
+// The folder of the game's progress and settings under the user's data folder.
+constexpr const char* kDataFolder = "dinohunt";
+
 struct Options {
     std::string dataDir;
     double seconds = 40.0;  // enough for start-up (27 s), the loading pass (5 s) and a look at the menu
@@ -94,7 +97,7 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    options.dataDir = engine::Files::defaultDataDir().string();
+    options.dataDir = engine::Files::defaultDataDir(kDataFolder).string();
 
     CLI::App app{
         "dinohunt: a single-player first-person dinosaur-hunting shooter, headless on a virtual clock"};

@@ -102,12 +102,12 @@ bool Files::writeAtomic(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-fs::path Files::defaultDataDir() {
+fs::path Files::defaultDataDir(std::string_view folder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "dinohunt";
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / folder;
     const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / ".local" / "share" / "dinohunt";
-    return fs::path("dinohunt-data");
+    if (home && *home) return fs::path(home) / ".local" / "share" / folder;
+    return fs::path(std::string(folder) + "-data");
 }
 
 }  // namespace engine

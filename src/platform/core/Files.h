@@ -25,9 +25,9 @@ class Files {
     // written and the result is false.
     static bool writeAtomic(const std::filesystem::path& path, std::string_view bytes);
 
-    // Where progress and settings live: $XDG_DATA_HOME/dinohunt, else $HOME/.local/share/dinohunt,
-    // else ./dinohunt-data.
-    static std::filesystem::path defaultDataDir();
+    // Where an application keeps its progress and settings, by the folder name it gives:
+    // $XDG_DATA_HOME/<folder>, else $HOME/.local/share/<folder>, else ./<folder>-data.
+    static std::filesystem::path defaultDataDir(std::string_view folder);
 };
 
 }  // namespace engine

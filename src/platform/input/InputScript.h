@@ -1,5 +1,5 @@
 #pragma once
-// A timeline of input changes, played into the input layer (`dinohunt --input FILE`, tests, demos).
+// A timeline of input changes, played into the input layer (the game's --input option, tests, demos).
 //
 // The file is JSON: a list of events, or an object whose "events" member is that list. Each event has a
 // time in seconds ("time", unscaled, counted from when the script starts playing) or a frame ("frame",

@@ -39,11 +39,6 @@ class Text : public Graphic {
     // The text as shown: markup tags removed when rich text is on.
     std::string plainText() const;
 
-    // "F0" to "F4" style: fixed decimals, rounded half away from zero as printed, locale-independent.
-    static std::string fixed(double value, int decimals);
-    // Markup tags removed.
-    static std::string stripMarkup(std::string_view text);
-
   private:
     std::string text_;
 };

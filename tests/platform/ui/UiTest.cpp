@@ -311,19 +311,6 @@ TEST_F(UiTest, ImageFillIsClampedAndNativeSizeComesFromTheSprite) {
     EXPECT_EQ(image->sprite(), &sprite);
 }
 
-TEST(UiText, MarkupIsStrippedAndFixedDecimalsFormat) {
-    EXPECT_EQ(Text::stripMarkup("<b>Wave</b> <color=#FF0000>2</color> <size=20>x</size>"), "Wave 2 x");
-    EXPECT_EQ(Text::stripMarkup("a < b > c <unknown>"), "a < b > c <unknown>");
-    struct Case {
-        double value;
-        int decimals;
-        const char* text;
-    };
-    const Case cases[] = {
-        {12.345, 1, "12.3"}, {12.0, 0, "12"}, {0.5, 0, "0"}, {1.5, 0, "2"}, {3.14159, 4, "3.1416"}};
-    for (const auto& c : cases) EXPECT_EQ(Text::fixed(c.value, c.decimals), c.text) << c.value;
-}
-
 // ---- immediate-mode recorder and overlays --------------------------------------------------------------
 
 namespace {
