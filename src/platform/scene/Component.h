@@ -3,11 +3,13 @@
 // Hook names are the game's vocabulary (Awake, Start, Update, ...), everything else is camelCase.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/FrameHooks.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
@@ -139,6 +141,7 @@ class Component {
     bool removed_ = false;           // removed on its own (its object lives on): look-ups skip it
     bool finished_ = false;          // OnDestroy has run
     unsigned long long creationSeq_ = 0;
+    std::uint8_t frameHooks_ = detail::kAllFrameHooks;  // the per-frame hooks its type overrides
     std::vector<Named> named_;
 };
 

@@ -193,20 +193,37 @@ void Engine::advanceClock() {
         clock_.smoothDeltaTime = clock_.deltaTime;
 }
 
+namespace {
+// Phase order: type priority (executionOrder), then creation order.
+bool runsBefore(const Component* a, const Component* b, unsigned long long seqA, unsigned long long seqB) {
+    const int oa = a->executionOrder(), ob = b->executionOrder();
+    return oa != ob ? oa < ob : seqA < seqB;
+}
+}  // namespace
+
 void Engine::mergeNewComponents() {
     if (newComponents_.empty()) return;
-    bool needSort = false;
+    struct Phase {
+        std::vector<Component*>& list;
+        std::uint8_t hook;
+        bool needSort = false;
+    };
+    Phase phases[] = {{updaters_, detail::kUpdateHook},
+                      {lateUpdaters_, detail::kLateUpdateHook},
+                      {fixedUpdaters_, detail::kFixedUpdateHook}};
     for (Component* c : newComponents_) {
         if (c->destroyRequested_) continue;
-        if (!components_.empty() && c->executionOrder() < components_.back()->executionOrder())
-            needSort = true;
-        components_.push_back(c);
+        for (Phase& p : phases) {
+            if (!(c->frameHooks_ & p.hook)) continue;
+            if (!p.list.empty() && c->executionOrder() < p.list.back()->executionOrder()) p.needSort = true;
+            p.list.push_back(c);
+        }
     }
     newComponents_.clear();
-    if (needSort) {
-        std::stable_sort(components_.begin(), components_.end(), [](const Component* a, const Component* b) {
-            const int oa = a->executionOrder(), ob = b->executionOrder();
-            return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
+    for (Phase& p : phases) {
+        if (!p.needSort) continue;
+        std::stable_sort(p.list.begin(), p.list.end(), [](const Component* a, const Component* b) {
+            return runsBefore(a, b, a->creationSeq_, b->creationSeq_);
         });
     }
 }
@@ -218,8 +235,7 @@ void Engine::runStarts() {
     // Same order as the other phases: type priority, then creation order.
     std::erase_if(batch, [](const Ref<Component>& r) { return !r; });
     std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-        const int oa = a->executionOrder(), ob = b->executionOrder();
-        return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
+        return runsBefore(a.get(), b.get(), a->creationSeq_, b->creationSeq_);
     });
     std::vector<Ref<Component>> keep;
     for (auto& r : batch) {
@@ -244,8 +260,8 @@ void Engine::runFixedSteps() {
     int steps = 0;
     while (clock_.fixedAccumulator + detail::kTimeEpsilon >= step && steps < options_.maxStepsPerFrame) {
         clock_.inFixedStep = true;
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
+        for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+            Component* c = fixedUpdaters_[i];
             if (c->started_ && c->enabledCalled_ && !c->destroyRequested_) {
                 call(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
             }
@@ -262,16 +278,16 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::runUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
         if (c->started_ && c->enabledCalled_ && !c->destroyRequested_)
             call(*c, "Update", [c] { c->Update(); });
     }
 }
 
 void Engine::runLateUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i];
         if (c->started_ && c->enabledCalled_ && !c->destroyRequested_) {
             call(*c, "LateUpdate", [c] { c->LateUpdate(); });
         }

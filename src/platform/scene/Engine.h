@@ -125,19 +125,18 @@ class Engine {
     std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
     std::vector<GameObject*> rootObjects() const;  // roots of the active scene
     std::vector<GameObject*> allObjects() const;   // every live object, creation order
+    // First live component of type T (or of a type derived from it) in creation order of the objects, then
+    // authoring order; an index kept per type answers without visiting other components.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (Component* c : orderedComponents()) {
-            if (auto* t = dynamic_cast<T*>(c); t && usable(*c, includeInactive)) return t;
-        }
-        return nullptr;
+        Component* c = firstOfType(typeid(T), &isA<T>, includeInactive);
+        return c ? dynamic_cast<T*>(c) : nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : orderedComponents()) {
-            if (auto* t = dynamic_cast<T*>(c); t && usable(*c, includeInactive)) out.push_back(t);
-        }
+        for (Component* c : allOfType(typeid(T), &isA<T>, includeInactive))
+            out.push_back(dynamic_cast<T*>(c));
         return out;
     }
 
@@ -213,6 +212,18 @@ class Engine {
     const std::vector<Component*>& orderedComponents() const;
     static bool usable(const Component& c, bool includeInactive);
 
+    // The per-type index behind findObjectOfType.
+    using TypeTest = bool (*)(const Component&);
+    template <class T>
+    static bool isA(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    static bool looksUpBefore(const Component* a, const Component* b);
+    void indexComponent(Component& c);
+    const std::vector<const std::vector<Component*>*>& listsOfType(std::type_index type, TypeTest test) const;
+    Component* firstOfType(std::type_index type, TypeTest test, bool includeInactive) const;
+    std::vector<Component*> allOfType(std::type_index type, TypeTest test, bool includeInactive) const;
+
     void advanceClock();
     void mergeNewComponents();
     void runStarts();
@@ -260,8 +271,22 @@ class Engine {
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     unsigned long long nextObjectId_ = 1;
     unsigned long long nextComponentSeq_ = 1;
-    std::vector<Component*> components_;     // update order
+    // Components whose type overrides the phase's hook, in phase order; the others cost nothing per frame.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> newComponents_;  // merged at the start of the next frame
+    // Live components by their own type, each list in look-up order (object id, then authoring order).
+    // Lists are never removed, so the query cache may point into them.
+    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    // For each type asked for: the non-empty lists of byType_ whose type is it or derives from it, valid
+    // while no list has gone from empty to filled (typeGeneration_ counts those).
+    struct TypeQuery {
+        unsigned long long generation = 0;
+        std::vector<const std::vector<Component*>*> lists;
+    };
+    mutable std::unordered_map<std::type_index, TypeQuery> typeQueries_;
+    unsigned long long typeGeneration_ = 1;
     std::vector<Ref<Component>> pendingStart_;
     mutable std::vector<Component*> lookupCache_;
     mutable bool lookupDirty_ = true;

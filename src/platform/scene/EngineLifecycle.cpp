@@ -9,6 +9,7 @@ namespace engine {
 void Engine::onComponentAttached(Component& c) {
     c.creationSeq_ = nextComponentSeq_++;
     newComponents_.push_back(&c);
+    indexComponent(c);
     pendingStart_.emplace_back(&c);
     lookupDirty_ = true;
     GameObject& go = c.gameObject();

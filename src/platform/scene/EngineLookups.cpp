@@ -2,6 +2,8 @@
 
 #include "platform/scene/Engine.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const std::vector<Component*>& Engine::orderedComponents() const {
@@ -13,6 +15,59 @@ const std::vector<Component*>& Engine::orderedComponents() const {
         lookupDirty_ = false;
     }
     return lookupCache_;
+}
+
+// Look-up order: objects in creation order, then each object's components in authoring order.
+bool Engine::looksUpBefore(const Component* a, const Component* b) {
+    const auto ia = a->gameObject().id(), ib = b->gameObject().id();
+    return ia != ib ? ia < ib : a->creationSeq_ < b->creationSeq_;
+}
+
+void Engine::indexComponent(Component& c) {
+    auto& list = byType_[std::type_index(typeid(c))];
+    if (list.empty()) ++typeGeneration_;  // a type the cached queries could not test until now
+    if (list.empty() || looksUpBefore(list.back(), &c)) {
+        list.push_back(&c);
+    } else {
+        list.insert(std::upper_bound(list.begin(), list.end(), &c, looksUpBefore), &c);
+    }
+}
+
+const std::vector<const std::vector<Component*>*>& Engine::listsOfType(std::type_index type,
+                                                                       TypeTest test) const {
+    TypeQuery& q = typeQueries_[type];
+    if (q.generation != typeGeneration_) {
+        q.lists.clear();
+        for (const auto& [own, list] : byType_) {
+            // Every member of a list has the same type, so its first member answers for the list.
+            if (!list.empty() && test(*list.front())) q.lists.push_back(&list);
+        }
+        q.generation = typeGeneration_;
+    }
+    return q.lists;
+}
+
+Component* Engine::firstOfType(std::type_index type, TypeTest test, bool includeInactive) const {
+    Component* best = nullptr;
+    for (const std::vector<Component*>* list : listsOfType(type, test)) {
+        for (Component* c : *list) {
+            if (!usable(*c, includeInactive)) continue;
+            if (!best || looksUpBefore(c, best)) best = c;
+            break;
+        }
+    }
+    return best;
+}
+
+std::vector<Component*> Engine::allOfType(std::type_index type, TypeTest test, bool includeInactive) const {
+    std::vector<Component*> out;
+    for (const std::vector<Component*>* list : listsOfType(type, test)) {
+        for (Component* c : *list) {
+            if (usable(*c, includeInactive)) out.push_back(c);
+        }
+    }
+    std::sort(out.begin(), out.end(), looksUpBefore);
+    return out;
 }
 
 bool Engine::usable(const Component& c, bool includeInactive) {

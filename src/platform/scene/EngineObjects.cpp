@@ -183,7 +183,8 @@ void Engine::runDestruction() {
 
     // Drop every pointer to what is going, then free it.
     auto gone = [](const Component* c) { return c->destroyRequested_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+    for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) std::erase_if(*list, gone);
+    for (auto& [type, list] : byType_) std::erase_if(list, gone);
     newComponents_.erase(std::remove_if(newComponents_.begin(), newComponents_.end(), gone),
                          newComponents_.end());
     invokes_.erase(

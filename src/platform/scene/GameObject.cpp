@@ -59,8 +59,9 @@ bool GameObject::isPersistent() const {
     return t->gameObject().persistent_;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::attach(std::unique_ptr<Component> c, std::uint8_t frameHooks) {
     c->gameObject_ = this;
+    c->frameHooks_ = frameHooks;
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (Engine* e = Engine::current()) e->onComponentAttached(ref);

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene/FrameHooks.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
@@ -54,7 +55,7 @@ class GameObject {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attach(std::move(c));
+        attach(std::move(c), detail::frameHooksOf<T>());
         return ref;
     }
     // First component of type T in authoring order (destroyed-but-pending ones are skipped).
@@ -122,7 +123,7 @@ class GameObject {
     friend class Transform;
     explicit GameObject(std::string name);
 
-    void attach(std::unique_ptr<Component> c);
+    void attach(std::unique_ptr<Component> c, std::uint8_t frameHooks);
     static bool isGone(const Component& c);
     template <class F>
     void visitDepthFirst(bool includeInactive, F&& f) const {

@@ -1,0 +1,102 @@
+// The engine's frame phases and look-ups: which components each phase calls, the per-type index behind
+// findObjectOfType, and the clock.
+
+#include "platform/scene/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Time.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+void note(const std::string& what) {
+    if (g_calls) g_calls->push_back(what);
+}
+
+class EngineTest : public ::testing::Test {
+  protected:
+    EngineTest() { g_calls = &calls; }
+    ~EngineTest() override { g_calls = nullptr; }
+    std::vector<std::string> calls;
+    Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
+};
+
+// ---- frame hooks -----------------------------------------------------------------------------------
+
+class Quiet : public Component {};
+class PublicUpdate : public Component {
+  public:
+    void Update() override { note("PublicUpdate.Update"); }
+};
+class PrivateHooks : public Component {
+  private:
+    void LateUpdate() override { note("PrivateHooks.LateUpdate"); }
+    void FixedUpdate() override { note("PrivateHooks.FixedUpdate"); }
+};
+// Overrides nothing itself; its base does.
+class InheritsUpdate : public PublicUpdate {};
+
+TEST_F(EngineTest, EachPhaseCallsTheComponentsWhoseTypeOverridesItsHook) {
+    auto& go = engine.createObject("hooks");
+    go.addComponent<Quiet>();
+    go.addComponent<PublicUpdate>();
+    go.addComponent<PrivateHooks>();
+    go.addComponent<InheritsUpdate>();
+    Time::setFixedDeltaTime(1.0f / 64.0f);  // one physics step per frame
+    engine.step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"PrivateHooks.FixedUpdate", "PublicUpdate.Update",
+                                               "PublicUpdate.Update", "PrivateHooks.LateUpdate"}));
+}
+
+// ---- look-ups by type ------------------------------------------------------------------------------
+
+class Marker : public Component {
+  public:
+    int id = 0;
+};
+class SpecialMarker : public Marker {};
+
+TEST_F(EngineTest, FindObjectOfTypeFollowsObjectOrderThenAuthoringOrder) {
+    auto& first = engine.createObject("first");
+    auto& second = engine.createObject("second");
+    auto& onSecond = second.addComponent<Marker>();
+    onSecond.id = 2;
+    // Added later, but to the older object: it comes first.
+    auto& onFirst = first.addComponent<SpecialMarker>();
+    onFirst.id = 1;
+    EXPECT_EQ(engine.findObjectOfType<Marker>(), &onFirst);
+    EXPECT_EQ(engine.findObjectOfType<SpecialMarker>(), &onFirst);
+    const auto all = engine.findObjectsOfType<Marker>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->id, 1);
+    EXPECT_EQ(all[1]->id, 2);
+
+    first.setActive(false);
+    EXPECT_EQ(engine.findObjectOfType<Marker>(), &onSecond) << "inactive objects are skipped";
+    EXPECT_EQ(engine.findObjectOfType<Marker>(true), &onFirst) << "unless asked for";
+    EXPECT_EQ(engine.findObjectOfType<SpecialMarker>(), nullptr);
+}
+
+TEST_F(EngineTest, FindObjectOfTypeSeesComponentsGoAndATypeComeBack) {
+    auto& a = engine.createObject("a");
+    auto& marker = a.addComponent<SpecialMarker>();
+    EXPECT_EQ(engine.findObjectOfType<Marker>(), &marker);
+    engine.destroy(marker);
+    EXPECT_EQ(engine.findObjectOfType<Marker>(), nullptr) << "a removed component is not found";
+    engine.step();
+    EXPECT_EQ(engine.findObjectOfType<Marker>(), nullptr);
+    // The type's list is empty now; a new member must still be found through the cached query.
+    auto& again = engine.createObject("b").addComponent<SpecialMarker>();
+    EXPECT_EQ(engine.findObjectOfType<Marker>(), &again);
+    engine.destroy(again.gameObject());
+    engine.step();
+    EXPECT_TRUE(engine.findObjectsOfType<Marker>(true).empty());
+}
+
+}  // namespace
+}  // namespace engine
