@@ -38,6 +38,37 @@ std::optional<int> parseInteger(std::string_view text) {
     return value;
 }
 
+// The float nearest to a decimal that from_chars found outside the float range: infinity when its
+// magnitude is too large, zero when too small. Decided by the value read at a wider precision; only a
+// decimal beyond even that range is measured by its digits and exponent.
+float beyondFloatRange(const std::string& digits) {
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+    const float inf = std::numeric_limits<float>::infinity();
+    long double wide = 0.0L;
+    if (std::from_chars(first, last, wide).ec == std::errc()) return wide > 1.0L ? inf : 0.0f;
+    // Decimal exponent of the leading significant digit: digits before the point, or zeros after it,
+    // plus the written exponent.
+    const std::size_t e = digits.find_first_of("eE");
+    const std::string_view mantissa(first, e == std::string::npos ? digits.size() : e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        const char* exponentFirst = first + e + 1;
+        if (exponentFirst < last && *exponentFirst == '+') ++exponentFirst;
+        if (std::from_chars(exponentFirst, last, exponent).ec != std::errc()) {
+            // An exponent beyond long long: its sign alone decides.
+            return exponentFirst < last && *exponentFirst == '-' ? 0.0f : inf;
+        }
+    }
+    const std::size_t point = mantissa.find('.');
+    const std::size_t lead = mantissa.find_first_of("123456789");
+    if (lead == std::string_view::npos) return 0.0f;
+    const std::size_t intDigits = point == std::string_view::npos ? mantissa.size() : point;
+    const long long magnitude = lead < intDigits ? static_cast<long long>(intDigits - lead)
+                                                 : -static_cast<long long>(lead - intDigits);
+    return magnitude + exponent > 0 ? inf : 0.0f;
+}
+
 // A number in the invariant style: blanks around, a leading or trailing sign or parentheses, thousands
 // separators ",", a decimal point, an exponent, and the words "Infinity", "-Infinity" and "NaN".
 std::optional<float> parseNumber(std::string_view text) {
@@ -79,10 +110,7 @@ std::optional<float> parseNumber(std::string_view text) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (end != digits.data() + digits.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
-        // Too large for a float: the nearest representable is infinity; too small rounds to zero.
-        const bool tiny = digits.find_first_of("123456789") == std::string::npos ||
-                          digits.find("e-") != std::string::npos || digits.find("E-") != std::string::npos;
-        value = tiny ? 0.0f : std::numeric_limits<float>::infinity();
+        value = beyondFloatRange(digits);
     } else if (ec != std::errc()) {
         return std::nullopt;
     }
@@ -111,11 +139,9 @@ std::string memberText(const engine::OrderedJson& entry, const char* member, con
 
 JsonPlayerPrefs::JsonPlayerPrefs(std::string path) : savePath(std::move(path)) {
     if (!engine::Files::exists(savePath)) return;
-    const std::optional<std::string> text = engine::Files::readAll(savePath);
-    if (!text) throw std::runtime_error("JsonPlayerPrefs: cannot read " + savePath);
     std::string error;
-    const std::optional<engine::OrderedJson> root = engine::parseOrderedJson(*text, &error);
-    if (!root) throw std::runtime_error("JsonPlayerPrefs: " + savePath + " is not valid JSON: " + error);
+    const std::optional<engine::OrderedJson> root = engine::readOrderedJsonFile(savePath, &error);
+    if (!root) throw std::runtime_error("JsonPlayerPrefs: " + error);
     if (!root->is_object())
         throw std::runtime_error("JsonPlayerPrefs: " + savePath + " does not hold an object");
     const auto list = root->find("playerPrefs");

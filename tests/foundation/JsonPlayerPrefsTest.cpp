@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "foundation/JsonPlayerPrefs.h"
 #include "platform/core/Log.h"
@@ -75,6 +77,32 @@ TEST_F(JsonPlayerPrefsTest, NumbersParseOrFallBackToTheDefault) {
     }
     EXPECT_EQ(prefs.GetInt("missing", 5), 5);
     EXPECT_EQ(prefs.GetString("missing", "none"), "none");
+}
+
+TEST_F(JsonPlayerPrefsTest, DecimalsBeyondTheFloatRangeReadAsZeroOrInfinityByTheirValue) {
+    JsonPlayerPrefs prefs(path());
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::string tinyWithoutExponent = "0." + std::string(60, '0') + "1";           // 1e-61
+    const std::string hugeWithNegativeExponent = "1" + std::string(500, '0') + "e-100";  // 1e400
+    const std::pair<std::string, float> cases[] = {
+        {tinyWithoutExponent, 0.0f},
+        {"-" + tinyWithoutExponent, -0.0f},
+        {hugeWithNegativeExponent, inf},
+        {"-" + hugeWithNegativeExponent, -inf},
+        {"1e39", inf},
+        {"1e-50", 0.0f},
+        {"1e-400", 0.0f},
+        {"1e400", inf},
+        {"1e99999", inf},
+        {"3.4028236e38", inf},
+        {"1e-45", 1e-45f},
+    };
+    for (const auto& [text, expected] : cases) {
+        prefs.SetString("k", text);
+        const float got = prefs.GetFloat("k", 7.0f);
+        EXPECT_EQ(got, expected) << text.substr(0, 24);
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << text.substr(0, 24);
+    }
 }
 
 TEST_F(JsonPlayerPrefsTest, FloatsRoundTripExactly) {
