@@ -5,19 +5,17 @@
 #include "content/SceneNames.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
-#include "foundation/FoundationRecords.h"
+#include "foundation/FoundationResets.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "sceneflow/loadingHandler.h"
+#include "sceneflow/SceneFlowResets.h"
+#include "services/ServicesResets.h"
 
 void ContentRegistry::registerAll() {
-    // Once per process: every engine constructed from now on starts with fresh scene records.
-    static const bool hookAdded = [] {
-        engine::Engine::addStartHook(&resetFoundationRecords);
-        engine::Engine::addStartHook(&loadingHandler::resetToStartValues);
-        return true;
-    }();
-    (void)hookAdded;
+    // Every engine constructed from now on starts with the run-wide values of an application start.
+    registerFoundationResets();
+    registerServicesResets();
+    registerSceneFlowResets();
 
     registerServicesTemplates();
 

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's data as code: registers every scene and template of the game before the first load, and
-// the start hook that resets the records carried between scenes. Safe to call more than once (each
+// each layer's resets of its run-wide values. Safe to call more than once (each
 // test does); the last registration of a name wins.
 
 class ContentRegistry {

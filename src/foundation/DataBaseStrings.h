@@ -72,6 +72,13 @@ class DataBaseStrings {
     inline static const std::string ContiniousDeathCount =
         "NoOfContiniousDeathCount";  // text differs from the field name; int, written only
 
+    // ---- start-up, consent and advertising ---------------------------------------------------------
+    inline static const std::string PheliBar = "PheliBar";  // int, 1 from start-up to the first loading pass
+    inline static const std::string Privacy = "Privacy";    // int, 1 once consent was given
+    inline static const std::string ShowAds = "ShowAds";    // int, 1 from the first interstitial request on
+    inline static const std::string CanShowRate =
+        "CanShowRate";  // int, 1 from the rating scene's second start
+
     // ---- declared, used by nothing ------------------------------------------------------------------
     inline static const std::string mainMenuLoading = "MainMenuLoading";  // text differs from the field name
     inline static const std::string WeaponDamage = "WeaponDamage";

@@ -1,5 +1,6 @@
 #include "sceneflow/SplashLogoScenee.h"
 
+#include "foundation/DataBaseStrings.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -40,7 +41,7 @@ engine::Routine SplashLogoScenee::ChangeScene() {
 
     // Marks the first loading pass after start-up; the loading scene resets it.
     engine::SettingsStore& store = engine::Engine::get().store();
-    store.setInt("PheliBar", 1);
+    store.setInt(DataBaseStrings::PheliBar, 1);
     store.save();
     engine::SceneManager::loadScene("Loading");
 }

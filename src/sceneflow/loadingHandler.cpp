@@ -1,5 +1,6 @@
 #include "sceneflow/loadingHandler.h"
 
+#include "foundation/DataBaseStrings.h"
 #include "foundation/currentSceneChangeDetails.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -23,7 +24,7 @@ void loadingHandler::OnEnable() {
 
 void loadingHandler::Accept() {
     engine::SettingsStore& store = engine::Engine::get().store();
-    store.setInt("Privacy", 1);
+    store.setInt(DataBaseStrings::Privacy, 1);
     store.save();
     startRoutine("wfs", wfs());
 }
@@ -36,8 +37,8 @@ engine::Routine loadingHandler::wfs() {
     engine::SettingsStore& store = engine::Engine::get().store();
     FbAnalytics* analytics = FbAnalytics::Instance.get();
     AddsCalling* ads = AddsCalling::Instance.get();
-    if (store.getInt("PheliBar", 0) == 1) {
-        store.setInt("PheliBar", 0);
+    if (store.getInt(DataBaseStrings::PheliBar, 0) == 1) {
+        store.setInt(DataBaseStrings::PheliBar, 0);
         store.save();
         if (analytics && ads && analytics->GetBool("AppOpen_Ad_Active", false)) ads->ShowAppOpenAd();
     } else {

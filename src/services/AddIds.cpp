@@ -33,6 +33,8 @@ void AddIds::Apply(const engine::SdkConfig& c) {
     MediationVendorName = c.mediationVendorName;
     MediationPlatformName = c.mediationPlatformName;
     StorePagePrefix = c.storePagePrefix;
+    MakerStorePage = c.makerStorePage;
+    TimeServiceUrl = c.timeServiceUrl;
 
     // The stand-ins mask these wherever they would otherwise write them.
     for (const std::string* secret :

@@ -39,6 +39,10 @@ class AddIds {
     inline static std::string MediationVendorName;
     inline static std::string MediationPlatformName;
     inline static std::string StorePagePrefix;
+    // The maker's store page with its other games (the menu's "more games" button), and the address of
+    // the time service the daily rewards ask for the current time.
+    inline static std::string MakerStorePage;
+    inline static std::string TimeServiceUrl;
 
     // Takes every value from the settings (missing fall-back ids stay empty and are skipped).
     static void Apply(const engine::SdkConfig& config);

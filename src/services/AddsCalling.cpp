@@ -1,5 +1,6 @@
 #include "services/AddsCalling.h"
 
+#include "foundation/DataBaseStrings.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -14,18 +15,16 @@ using engine::Log;
 engine::Ref<AddsCalling> AddsCalling::Instance;
 AddsCalling::RewardHandler AddsCalling::Reward;
 
-namespace {
-// Each application start begins without a pending reward.
-const bool kResetRegistered = (engine::Engine::addStartHook([] { AddsCalling::Reward = {}; }), true);
-}  // namespace
+void AddsCalling::resetToStartValues() {
+    Reward = {};
+}
 
 void AddsCalling::Awake() {
-    (void)kResetRegistered;
     if (!Instance) Instance = this;
 }
 
 void AddsCalling::Start() {
-    engine::Engine::get().module<engine::DeviceServices>().setKeepScreenAwake(true);
+    engine::DeviceServices::get().setKeepScreenAwake(true);
     engine::dontDestroyOnLoad(gameObject());
     _MediationAdsManager = MediationAdsManager::Instance;
     if (!_MediationAdsManager)
@@ -72,7 +71,7 @@ void AddsCalling::HideNativeBanner() {
 void AddsCalling::ShowAds() {
     auto& store = engine::SettingsStore::current();
     // The installation's first interstitial request allows app-open advertisements from then on.
-    if (store.getInt("ShowAds", 0) == 0) store.setInt("ShowAds", 1);
+    if (store.getInt(DataBaseStrings::ShowAds, 0) == 0) store.setInt(DataBaseStrings::ShowAds, 1);
     Log::info("[Ads] interstitial requested");
     CanShowAppOpen = false;
     if (auto* m = manager("ShowAds")) m->ShowInterstitial();
@@ -94,7 +93,7 @@ void AddsCalling::showRewarded(RewardHandler handler) {
 }
 
 bool AddsCalling::CanShowAppOpenAd() const {
-    return engine::SettingsStore::current().getInt("ShowAds", 0) != 0 && CanShowAppOpen;
+    return engine::SettingsStore::current().getInt(DataBaseStrings::ShowAds, 0) != 0 && CanShowAppOpen;
 }
 
 void AddsCalling::ShowAppOpenAd() {
@@ -144,11 +143,11 @@ engine::Routine AddsCalling::SetTime() {
 
 void AddsCalling::ShowRating() {
     startRoutine("SetTime", SetTime());
-    engine::Engine::get().module<engine::DeviceServices>().openUrl(AddIds::StorePageLink());
+    engine::DeviceServices::get().openUrl(AddIds::StorePageLink());
 }
 
 void AddsCalling::MoreGames() {
-    engine::Engine::get().module<engine::DeviceServices>().openUrl(AddIds::StorePageLink());
+    engine::DeviceServices::get().openUrl(AddIds::StorePageLink());
 }
 
 void AddsCalling::ShowNativeRating() {

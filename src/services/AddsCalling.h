@@ -29,6 +29,8 @@ class AddsCalling : public engine::Component {
     static engine::Ref<AddsCalling> Instance;
     // The handler that pays the reward of the pending rewarded request; empty at start.
     static RewardHandler Reward;
+    // Back to an application start: no pending reward (registerServicesResets).
+    static void resetToStartValues();
 
     // ---- state ------------------------------------------------------------------------------------
     // Whether an app-open advertisement may be shown now.

@@ -29,7 +29,7 @@ const char* modePrefix(int mode) {
 }
 
 void send(const std::string& name) {
-    engine::Engine::get().module<engine::AnalyticsSdk>().logEvent(name);
+    engine::AnalyticsSdk::get().logEvent(name);
 }
 
 std::string lowerAscii(std::string text) {
@@ -59,7 +59,7 @@ void FbAnalytics::Start() {
 }
 
 engine::Routine FbAnalytics::FetchRemoteConfig() {
-    auto& remote = engine::Engine::get().module<engine::RemoteConfigSdk>();
+    auto& remote = engine::RemoteConfigSdk::get();
     // The tasks stay owned here; the waits only look at them.
     const auto fetch = remote.fetchAsync(0.0);
     const engine::WaitUntil fetched([task = fetch.get()] { return task->done; });

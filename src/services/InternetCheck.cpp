@@ -22,7 +22,7 @@ void InternetCheck::Update() {
     // A dialog that went with its scene no longer counts as shown, so the new scene gets one.
     if (isDialogShown && !netCheckDialog) isDialogShown = false;
 
-    const auto reach = engine::Engine::get().module<engine::DeviceServices>().reachability();
+    const auto reach = engine::DeviceServices::get().reachability();
     if (reach == engine::NetworkReachability::NotReachable) {
         if (isDialogShown) return;
         if (!noInternetDialog) {

@@ -36,7 +36,7 @@ int positionOf(const std::vector<std::string>& ids, const std::string& id, int f
 }  // namespace
 
 engine::MediationSdk& MediationAdsManager::sdk() const {
-    return engine::Engine::get().module<engine::MediationSdk>();
+    return engine::MediationSdk::get();
 }
 
 void MediationAdsManager::Logger(const std::string& str) const {
@@ -66,14 +66,14 @@ void MediationAdsManager::Awake() {
 void MediationAdsManager::Start() {
     startRoutine("Init", Init());
 
-    auto& attribution = engine::Engine::get().module<engine::AttributionSdk>();
+    engine::AttributionSdk& attribution = engine::AttributionSdk::get();
     attribution.preInit(AddIds::AttributionAppKey);
     const engine::ConsentGeography region = sdk().consentGeography();
     Log::info("Consent geography: {0}", std::string(engine::consentGeographyName(region)));
     switch (region) {
         case engine::ConsentGeography::Unknown:
         case engine::ConsentGeography::Other:
-            attribution.start(AddIds::AttributionAppKey, false, true);
+            attribution.start(AddIds::AttributionAppKey, false, true, false);
             Log::info("This is not an EU User  ---- Hide Consent Form");
             break;
         case engine::ConsentGeography::Gdpr:

@@ -24,7 +24,7 @@ constexpr int kBannerCode = 3;
 constexpr int kMRecCode = 4;
 
 void reportClick(const std::string& adUnitId, const engine::AdInfo& adInfo, int code) {
-    engine::Engine::get().module<engine::AttributionSdk>().reportClick(
+    engine::AttributionSdk::get().reportClick(
         {adInfo.networkName, code, adUnitId, AddIds::MediationPlatformName});
 }
 
@@ -47,13 +47,12 @@ int MediationAdsManager::AdTypeCode(const std::string& formatText) {
 }
 
 void MediationAdsManager::OnAdRevenuePaidEvent(const std::string& adUnitId, const engine::AdInfo& adInfo) {
-    engine::Engine::get().module<engine::AnalyticsSdk>().logEvent(
-        "ad_impression", {{"ad_platform", AddIds::MediationVendorName},
-                          {"ad_source", adInfo.networkName},
-                          {"ad_unit_name", adInfo.adUnitIdentifier},
-                          {"ad_format", adInfo.format},
-                          {"value", adInfo.revenue},
-                          {"currency", std::string(kCurrency)}});
+    engine::AnalyticsSdk::get().logEvent("ad_impression", {{"ad_platform", AddIds::MediationVendorName},
+                                                           {"ad_source", adInfo.networkName},
+                                                           {"ad_unit_name", adInfo.adUnitIdentifier},
+                                                           {"ad_format", adInfo.format},
+                                                           {"value", adInfo.revenue},
+                                                           {"currency", std::string(kCurrency)}});
 
     const int code = AdTypeCode(adInfo.format);
     const double ecpm = adInfo.revenue * 1000.0;
@@ -66,7 +65,7 @@ void MediationAdsManager::OnAdRevenuePaidEvent(const std::string& adUnitId, cons
     report.ecpm = ecpm;
     report.currency = kCurrency;
     report.rendered = true;
-    engine::Engine::get().module<engine::AttributionSdk>().reportImpression(std::move(report));
+    engine::AttributionSdk::get().reportImpression(std::move(report));
 
     Log::info("{0} | Format={1} | Revenue={2}", code, adInfo.format, ecpm);
     Log::info("OnAdRevenuePaidEvent");

@@ -1,5 +1,6 @@
 #include "services/PopupView.h"
 
+#include "foundation/DataBaseStrings.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/DeviceServices.h"
@@ -12,23 +13,22 @@ using engine::Log;
 engine::Ref<PopupView> PopupView::Instance;
 bool PopupView::internet = true;
 
-namespace {
-const bool kResetRegistered = (engine::Engine::addStartHook([] { PopupView::internet = true; }), true);
-}  // namespace
+void PopupView::resetToStartValues() {
+    internet = true;
+}
 
 void PopupView::Awake() {
-    (void)kResetRegistered;
     if (!Instance) Instance = this;
 }
 
 void PopupView::OnEnable() {
-    auto& dialogs = engine::Engine::get().module<engine::NativeDialogs>();
+    auto& dialogs = engine::NativeDialogs::get();
     subscription_ =
         dialogs.subscribe(*this, [this](engine::DialogKind k, DialogResult r) { onDialogResult(k, r); });
 }
 
 void PopupView::OnDisable() {
-    if (subscription_ != 0) engine::Engine::get().module<engine::NativeDialogs>().unsubscribe(subscription_);
+    if (subscription_ != 0) engine::NativeDialogs::get().unsubscribe(subscription_);
     subscription_ = 0;
 }
 
@@ -38,16 +38,16 @@ void PopupView::Start() {
 
 void PopupView::ShowRNow() {
     auto& store = engine::SettingsStore::current();
-    if (store.getInt("CanShowRate", 0) != 0) {
+    if (store.getInt(DataBaseStrings::CanShowRate, 0) != 0) {
         ShowNativeRating();
     } else {
-        store.setInt("CanShowRate", 1);
+        store.setInt(DataBaseStrings::CanShowRate, 1);
     }
 }
 
 void PopupView::ShowNativeRating() {
     try {
-        engine::Engine::get().module<engine::NativeDialogs>().showRatingPrompt(
+        engine::NativeDialogs::get().showRatingPrompt(
             "Like this game?", "Please take a moment to rate it. Thanks for your support!", "Rate Now",
             "Later", "", AddIds::StorePageLink());
     } catch (const std::exception& ex) {
@@ -57,10 +57,10 @@ void PopupView::ShowNativeRating() {
 
 void PopupView::Update() {
     if (!internet) return;
-    if (engine::Engine::get().module<engine::DeviceServices>().reachable()) return;
+    if (engine::DeviceServices::get().reachable()) return;
     try {
-        engine::Engine::get().module<engine::NativeDialogs>().showMessage(
-            "No Internet!", "Please connect to internet and try again.", "Retry");
+        engine::NativeDialogs::get().showMessage("No Internet!", "Please connect to internet and try again.",
+                                                 "Retry");
     } catch (const std::exception& ex) {
         Log::warning("PopupView: the no-internet message could not be shown ({0})", ex.what());
     }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentRegistry.h"
 #include "foundation/CustomEvents.h"
+#include "foundation/FoundationResets.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
@@ -18,7 +18,7 @@ constexpr double kFrame = 1.0 / 64.0;
 
 class CustomEventsTest : public ::testing::Test {
   protected:
-    CustomEventsTest() { ContentRegistry::registerAll(); }
+    CustomEventsTest() { registerFoundationResets(); }
 
     // An active object with the component; `configure` runs before it wakes.
     template <class F>

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentRegistry.h"
+#include "foundation/FoundationResets.h"
 #include "foundation/GCCollector.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectTemplate.h"
 
 TEST(GCCollectorTest, ItsObjectGoingReleasesUnusedAssetsThenCollects) {
-    ContentRegistry::registerAll();
+    registerFoundationResets();
     engine::Engine engine;
     engine::GameObject& gc = engine.createObject("GC");
     gc.addComponent<GCCollector>();

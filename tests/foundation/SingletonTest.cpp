@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/ContentRegistry.h"
+#include "foundation/FoundationResets.h"
 #include "foundation/Singleton.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -32,7 +32,7 @@ const char* kEmptyScene = "Test/SingletonEmpty";
 class SingletonTest : public ::testing::Test {
   protected:
     SingletonTest() {
-        ContentRegistry::registerAll();
+        registerFoundationResets();
         engine::SceneManager::addScene(kEmptyScene, [] {});
     }
     engine::Engine engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/ContentRegistry.h"
+#include "foundation/FoundationResets.h"
 #include "foundation/TimeScaleController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
@@ -23,7 +23,7 @@ class Waiter : public engine::Component {
 }  // namespace
 
 TEST(TimeScaleControllerTest, SlowDownAtZeroFreezesScaledTimeUntilSpeedUp) {
-    ContentRegistry::registerAll();
+    registerFoundationResets();
     engine::Engine engine;
     TimeScaleController& controller = engine.createObject("Controls").addComponent<TimeScaleController>();
     Waiter& waiter = engine.createObject("Waiter").addComponent<Waiter>();

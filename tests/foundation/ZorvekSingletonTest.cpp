@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/ContentRegistry.h"
+#include "foundation/FoundationResets.h"
 #include "foundation/ZorvekSingleton.h"
 #include "foundation/ZorvekSingletonInternal.h"
 #include "foundation/ZorvekSingletonPro.h"
@@ -36,7 +36,7 @@ template <class T>
 class ZorvekTest : public ::testing::Test {
   protected:
     ZorvekTest() {
-        ContentRegistry::registerAll();
+        registerFoundationResets();
         engine::SceneManager::addScene(kSceneA, [] {});
         engine::SceneManager::addScene(kSceneB, [] {});
     }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "content/ContentRegistry.h"
+#include "foundation/FoundationResets.h"
 #include "foundation/onEnableScript.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 TEST(onEnableScriptTest, TheCoinImageIsHiddenWhileTheObjectIsEnabled) {
-    ContentRegistry::registerAll();
+    registerFoundationResets();
     engine::Engine engine;
     engine::GameObject& coins = engine.createObject("CoinsImage");
     engine::GameObject* created = nullptr;
@@ -25,7 +25,7 @@ TEST(onEnableScriptTest, TheCoinImageIsHiddenWhileTheObjectIsEnabled) {
 }
 
 TEST(onEnableScriptTest, AMissingCoinImageIsReportedOnceAndSkipped) {
-    ContentRegistry::registerAll();
+    registerFoundationResets();
     engine::Engine engine;
     engine::LogCapture log;
     engine::GameObject& panel = engine.createObject("Panel");

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "content/ContentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
+#include "sceneflow/SceneFlowResets.h"
 #include "sceneflow/SplashLogoScenee.h"
 
 namespace {
@@ -42,7 +42,8 @@ class FlagProbe : public engine::Component {
 class SplashLogoSceneeTest : public ::testing::Test {
   protected:
     SplashLogoSceneeTest() {
-        ContentRegistry::registerAll();
+        registerSceneFlowResets();
+        engine::SceneManager::addScene("Loading", [] {});  // where the sequence hands over
         g_woke = &woke;
         engine::Resources::add(
             {"Test/AdsProbe", true, [](engine::GameObject& root) { root.addComponent<WakeProbe>(); }});

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentRegistry.h"
-#include "content/services/ServicesContent.h"
 #include "foundation/currentSceneChangeDetails.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -14,8 +12,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
-#include "platform/sdk/RemoteConfigSdk.h"
+#include "platform/sdk/RemoteConfigStandIn.h"
 #include "platform/store/SettingsStore.h"
+#include "sceneflow/SceneFlowResets.h"
 #include "sceneflow/loadingHandler.h"
 #include "services/AddsCalling.h"
 #include "services/FbAnalytics.h"
@@ -38,7 +37,9 @@ class LoadingHandlerTest : public ::testing::Test {
   protected:
     explicit LoadingHandlerTest(engine::EngineOptions options = engine::EngineOptions::atFrameTime(kFrame))
         : engine(options) {
-        ContentRegistry::registerAll();
+        registerSceneFlowResets();
+        // The scenes a pass may load; their contents do not matter here.
+        for (const char* scene : {"Loading", "GameUI"}) engine::SceneManager::addScene(scene, [] {});
         engine::SceneManager::onSceneLoaded([this](const std::string& scene) {
             loads.push_back(scene);
             loadedAt = engine::Time::unscaledTime();
@@ -48,13 +49,13 @@ class LoadingHandlerTest : public ::testing::Test {
     // The analytics service with both switches fetched, and the facade (app-open already allowed by an
     // earlier interstitial request of this installation).
     void makeServices(bool appOpenSwitch, bool interstitialSwitch) {
-        auto& remote = engine.module<engine::RemoteConfigSdk>();
+        auto& remote = engine.module<engine::RemoteConfigStandIn>();
         remote.setServerValue("AppOpen_Ad_Active", appOpenSwitch ? "true" : "false");
         remote.setServerValue("loading_pnl_Interstitial", interstitialSwitch ? "true" : "false");
         {
             engine::Engine::BuildScope scope(engine);
-            engine.createObject("FBAnalytics_Object").addComponent<FbAnalytics>().remoteKeys =
-                remoteSwitchKeys();
+            engine.createObject("FBAnalytics_Object").addComponent<FbAnalytics>().remoteKeys = {
+                "AppOpen_Ad_Active", "loading_pnl_Interstitial"};
             engine.createObject("Ads").addComponent<AddsCalling>();
         }
         engine.store().setInt("ShowAds", 1);

@@ -20,7 +20,7 @@ TEST_F(FbAnalyticsTest, SwitchesReadFalseUntilTheFetchIsActivatedThenFollowTheSe
     remote().setFetchLatency(0.5);
     FbAnalytics& fb = makeAnalytics();
     ASSERT_EQ(FbAnalytics::Instance.get(), &fb);
-    ASSERT_EQ(fb.RC_Bools.size(), 15u);
+    ASSERT_EQ(fb.RC_Bools.size(), switchKeys().size()) << "one switch per key";
 
     e.runFor(0.3);
     EXPECT_FALSE(fb.GetBool("Banner_Ad_Active"));
@@ -157,7 +157,7 @@ TEST_F(FbAnalyticsTest, ARemoteConfigFileTurnsSwitchesOnAndAMalformedOneFailsThe
     EXPECT_FALSE(fb.GetBool("fail_Interstitial"));
 
     EXPECT_FALSE(remote().loadServerFile(bad.string()));
-    EXPECT_TRUE(log.containsSubstring("is not a JSON object"));
+    EXPECT_TRUE(log.containsSubstring("is not a JSON object of key to boolean or text (" + bad.string()));
     auto task = remote().fetchAsync(0);
     e.runFor(1.0);
     ASSERT_TRUE(task->done);

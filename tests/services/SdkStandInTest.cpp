@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServicesFixture.h"
+#include "platform/sdk/SdkConfig.h"
 #include "support/TempDir.h"
 
 using engine::AdFormat;
@@ -141,6 +142,53 @@ TEST_F(SdkStandInTest, AScriptFileConfiguresFormatsAndABadOneChangesNothing) {
     EXPECT_FALSE(s.initialized());  // "initLatency": -1 never answers
 }
 
+TEST_F(SdkStandInTest, ScriptNumbersMustFitBeforeTheyBecomeWholeNumbers) {
+    auto& s = sdk();
+    const std::pair<const char*, const char*> rejected[] = {
+        {R"({"formats": {"banner": {"clicks": 1e300}}})", "\"clicks\" must be a whole number"},
+        {R"({"formats": {"banner": {"clicks": 18446744073709551616}}})", "\"clicks\""},
+        {R"({"formats": {"banner": {"clicks": -1}}})", "\"clicks\""},
+        {R"({"formats": {"banner": {"clicks": 2.5}}})", "\"clicks\""},
+        {R"({"formats": {"rewarded": {"errorCode": 4294967296}}})", "\"errorCode\""},
+        {R"({"formats": {"rewarded": {"errorCode": -1e10}}})", "\"errorCode\""},
+        {R"({"formats": 5})", "\"formats\" must be an object"},
+        {R"({"units": []})", "\"units\" must be an object"},
+    };
+    for (const auto& [text, reason] : rejected) {
+        log.clear();
+        EXPECT_FALSE(s.loadScriptJson(text, "bad")) << text;
+        EXPECT_TRUE(log.containsSubstring(reason)) << text;
+    }
+    EXPECT_EQ(s.script(AdFormat::Banner).defaults.clicks, 0) << "a rejected script changes nothing";
+    EXPECT_TRUE(
+        s.loadScriptJson(R"({"formats": {"banner": {"clicks": 3.0, "errorCode": -2147483648}}})", "ok"));
+    EXPECT_EQ(s.script(AdFormat::Banner).defaults.clicks, 3);
+    EXPECT_EQ(s.script(AdFormat::Banner).defaults.errorCode, -2147483648LL);
+}
+
+TEST(SdkConfigTest, NumbersOutOfRangeAndSectionsOfTheWrongKindRejectTheSettingsNamingThem) {
+    const std::pair<const char*, const char*> rejected[] = {
+        {R"({"mediation": 5})", "\"mediation\" must be an object"},
+        {R"({"adUnits": "x"})", "\"adUnits\" must be an object"},
+        {R"({"app": [1]})", "\"app\" must be an object"},
+        {R"({"attribution": true})", "\"attribution\" must be an object"},
+        {R"({"app": {"bundle": 1e300}})", "\"bundle\" must be a whole number"},
+        {R"({"app": {"bundle": 18446744073709551616}})", "\"bundle\""},
+        {R"({"app": {"bundle": -3}})", "\"bundle\""},
+        {R"({"mediation": {"sdkKey": 12}})", "\"sdkKey\" must be a text"},
+        {R"({"adUnits": {"banner": ["a", "b", "c", "d"]}})", "\"banner\""},
+        {R"({"timeServiceUrl": false})", "\"timeServiceUrl\" must be a text"},
+    };
+    for (const auto& [text, reason] : rejected) {
+        std::string error;
+        EXPECT_FALSE(engine::SdkConfig::parse(text, &error)) << text;
+        EXPECT_NE(error.find(reason), std::string::npos) << text << " -> " << error;
+    }
+    const auto ok = engine::SdkConfig::parse(R"({"app": {"bundle": 2147483647}})");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->bundle, 2147483647);
+}
+
 TEST_F(SdkStandInTest, OnlyPlainWebAddressesAreOpened) {
     const std::pair<const char*, bool> cases[] = {
         {"https://store.example.com/app?id=x", true},
@@ -173,7 +221,7 @@ TEST(AnalyticsTrace, EventsAreAppendedToTheDataFolderOneJsonObjectALine) {
         engine::EngineOptions options;
         options.dataDir = dir;
         engine::Engine e(options);
-        auto& a = e.module<engine::AnalyticsSdk>();
+        auto& a = e.module<engine::AnalyticsStandIn>();
         a.logEvent("forest_level_1_start");
         a.logEvent("ad_impression", {{"ad_source", std::string("NetA")}, {"value", 0.5}});
     }

@@ -1,27 +1,36 @@
 #pragma once
 // A small world for the services' tests: an engine on the virtual clock, a log capture, test ad unit ids
-// (distinct per fall-back slot), and helpers that place the services like the start-up scene does.
+// (distinct per fall-back slot), and helpers that place the services as the game's scenes do, built here
+// so the services' tests need nothing of the content.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "content/services/ServicesContent.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Time.h"
-#include "platform/sdk/AnalyticsSdk.h"
-#include "platform/sdk/AttributionSdk.h"
-#include "platform/sdk/DeviceServices.h"
-#include "platform/sdk/MediationSdk.h"
-#include "platform/sdk/NativeDialogs.h"
-#include "platform/sdk/RemoteConfigSdk.h"
+#include "platform/sdk/AnalyticsStandIn.h"
+#include "platform/sdk/AttributionStandIn.h"
+#include "platform/sdk/DeviceStandIn.h"
+#include "platform/sdk/DialogsStandIn.h"
+#include "platform/sdk/MediationStandIn.h"
+#include "platform/sdk/RemoteConfigStandIn.h"
 #include "platform/sdk/SdkConfig.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Image.h"
 #include "services/AddIds.h"
 #include "services/AddsCalling.h"
+#include "services/AppOpenCall.h"
+#include "services/AppTracking.h"
+#include "services/DOAdsTest.h"
 #include "services/FbAnalytics.h"
+#include "services/InternetCheck.h"
 #include "services/MediationAdsManager.h"
+#include "services/PopupView.h"
+#include "services/ServicesResets.h"
+#include "services/WifiSignalAnimation.h"
 
 namespace services_test {
 
@@ -47,17 +56,34 @@ class ServicesWorld {
   public:
     ServicesWorld() {
         engine::Log::setConsoleEnabled(false);
+        registerServicesResets();
         AddIds::Apply(testConfig());
-        registerServicesTemplates();
+        engine::Resources::add({kAdsTemplate, true, [](engine::GameObject& root) {
+                                    root.addComponent<AddsCalling>();
+                                    root.addComponent<MediationAdsManager>();
+                                }});
+        engine::Resources::add({kDialogTemplate, true, [](engine::GameObject& root) {
+                                    auto& icon = root.addComponent<engine::Image>();
+                                    icon.type = engine::Image::Type::Filled;
+                                    root.addComponent<WifiSignalAnimation>().wifiSprite = &icon;
+                                }});
+    }
+    static constexpr const char* kAdsTemplate = "Test/Ads";
+    static constexpr const char* kDialogTemplate = "Test/NoInternetDialog";
+    // The remote switches the services' tests read.
+    static std::vector<std::string> switchKeys() {
+        return {"Banner_Ad_Active",   "BigBanner_Ad_Active",     "AppOpen_Ad_Active",
+                "Play_btn_ad_Active", "Play_Btn_Interstitial",   "GP_timer_Interstitial",
+                "fail_Interstitial",  "loading_pnl_Interstitial"};
     }
     virtual ~ServicesWorld() { AddIds::Clear(); }
 
-    engine::MediationSdk& sdk() { return e.module<engine::MediationSdk>(); }
-    engine::AnalyticsSdk& analytics() { return e.module<engine::AnalyticsSdk>(); }
-    engine::AttributionSdk& attribution() { return e.module<engine::AttributionSdk>(); }
-    engine::RemoteConfigSdk& remote() { return e.module<engine::RemoteConfigSdk>(); }
-    engine::DeviceServices& device() { return e.module<engine::DeviceServices>(); }
-    engine::NativeDialogs& dialogs() { return e.module<engine::NativeDialogs>(); }
+    engine::MediationStandIn& sdk() { return e.module<engine::MediationStandIn>(); }
+    engine::AnalyticsStandIn& analytics() { return e.module<engine::AnalyticsStandIn>(); }
+    engine::AttributionStandIn& attribution() { return e.module<engine::AttributionStandIn>(); }
+    engine::RemoteConfigStandIn& remote() { return e.module<engine::RemoteConfigStandIn>(); }
+    engine::DeviceStandIn& device() { return e.module<engine::DeviceStandIn>(); }
+    engine::DialogsStandIn& dialogs() { return e.module<engine::DialogsStandIn>(); }
     engine::SettingsStore& store() { return e.store(); }
 
     // The analytics object as the start-up scene activates it.
@@ -65,9 +91,36 @@ class ServicesWorld {
         auto& object = e.createObject("FBAnalytics_Object");
         return addAnalyticsComponents(object);
     }
+    // FbAnalytics with the switch keys set before it wakes.
+    FbAnalytics& addAnalyticsComponents(engine::GameObject& object) {
+        const bool active = object.activeSelf();
+        if (active) object.setActive(false);
+        auto& analytics = object.addComponent<FbAnalytics>();
+        analytics.remoteKeys = switchKeys();
+        if (active) object.setActive(true);
+        return analytics;
+    }
+    // The connectivity watch on an object of its own, its dialog template wired.
+    engine::GameObject& createInternetCheck(bool watchEnabled) {
+        engine::Engine::BuildScope scope(e);
+        auto& object = e.createObject("InternetCheck");
+        auto& watch = object.addComponent<InternetCheck>();
+        watch.isToCheckInternetConnection = watchEnabled;
+        watch.noInternetDialog = engine::Resources::load(kDialogTemplate);
+        return object;
+    }
+    engine::GameObject& createAppTracking() {
+        engine::Engine::BuildScope scope(e);
+        auto& object = e.createObject("AppTracking");
+        object.addComponent<AppTracking>();
+        return object;
+    }
+    AppOpenCall& addAppOpenStarter(engine::GameObject& object) { return object.addComponent<AppOpenCall>(); }
+    PopupView& addPopupView(engine::GameObject& object) { return object.addComponent<PopupView>(); }
+    DOAdsTest& addAdsTestHandlers(engine::GameObject& object) { return object.addComponent<DOAdsTest>(); }
     // The advertising object from its template; returns the facade.
     AddsCalling& makeAds() {
-        engine::GameObject* object = e.instantiate(*engine::Resources::load(kAdsTemplatePath));
+        engine::GameObject* object = e.instantiate(*engine::Resources::load(kAdsTemplate));
         EXPECT_NE(object, nullptr);
         return *object->getComponent<AddsCalling>();
     }

@@ -3,11 +3,11 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
-#include "platform/sdk/AnalyticsSdk.h"
-#include "platform/sdk/DeviceServices.h"
-#include "platform/sdk/MediationSdk.h"
-#include "platform/sdk/NativeDialogs.h"
-#include "platform/sdk/RemoteConfigSdk.h"
+#include "platform/sdk/AnalyticsStandIn.h"
+#include "platform/sdk/DeviceStandIn.h"
+#include "platform/sdk/DialogsStandIn.h"
+#include "platform/sdk/MediationStandIn.h"
+#include "platform/sdk/RemoteConfigStandIn.h"
 #include "platform/sdk/SdkConfig.h"
 #include "platform/sdk/SdkCore.h"
 #include "platform/ui/Canvas.h"
@@ -37,7 +37,7 @@ std::optional<DialogAnswer> parseDialogAnswer(std::string_view text) {
 namespace {
 
 void applyDialogAnswer(DialogAnswer answer, double delay) {
-    auto& dialogs = engine::Engine::get().module<engine::NativeDialogs>();
+    auto& dialogs = engine::Engine::get().module<engine::DialogsStandIn>();
     using Mode = engine::DialogPolicy::Mode;
     if (answer == DialogAnswer::Never) {
         for (auto kind :
@@ -66,13 +66,13 @@ void configureServices(const ServicesOptions& options) {
         AddIds::Clear();
     }
 
-    auto& remote = engine.module<engine::RemoteConfigSdk>();
+    auto& remote = engine.module<engine::RemoteConfigStandIn>();
     if (!options.remoteConfigFile.empty()) remote.loadServerFile(options.remoteConfigFile);
 
-    auto& mediation = engine.module<engine::MediationSdk>();
+    auto& mediation = engine.module<engine::MediationStandIn>();
     if (!options.adsScriptFile.empty()) mediation.loadScriptFile(options.adsScriptFile);
 
-    auto& device = engine.module<engine::DeviceServices>();
+    auto& device = engine.module<engine::DeviceStandIn>();
     if (options.offline) {
         device.setReachability(engine::NetworkReachability::NotReachable);
         if (options.offlineFor >= 0.0) {
@@ -82,7 +82,7 @@ void configureServices(const ServicesOptions& options) {
     }
 
     applyDialogAnswer(options.dialogAnswer, options.dialogDelay);
-    engine.module<engine::AnalyticsSdk>();  // opens the trace from the start of the run
+    engine.module<engine::AnalyticsStandIn>();  // opens the trace from the start of the run
 }
 
 const std::vector<std::string>& remoteSwitchKeys() {

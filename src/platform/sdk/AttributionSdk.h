@@ -1,23 +1,12 @@
 #pragma once
-// Attribution stand-in: pre-initialise and start with an app key and flags, the consent-area mark, and
-// advertisement impression and click reports. Everything is recorded; nothing is transmitted.
+// Attribution as the game calls it: pre-initialise and start with an app key and flags, the consent-area
+// mark, and advertisement impression and click reports. The running implementation is the stand-in
+// (AttributionStandIn.h); a build with a real SDK defines get() with its own implementation instead.
 
 #include <map>
-#include <optional>
 #include <string>
-#include <vector>
-
-#include "platform/scene/EngineModule.h"
-#include "platform/sdk/SdkCore.h"
 
 namespace engine {
-
-struct AttributionStart {
-    std::string appKey;
-    bool debugMode = false;
-    bool logging = false;
-    bool gdprArea = false;
-};
 
 struct ImpressionReport {
     std::string networkName;
@@ -38,28 +27,17 @@ struct ClickReport {
     std::string mediationPlatform;
 };
 
-class AttributionSdk : public EngineModule {
+class AttributionSdk {
   public:
-    void preInit(const std::string& appKey);
-    void start(const std::string& appKey, bool debugMode, bool logging, bool gdprArea = false);
-    void setGdprArea(bool inArea);
-    void reportImpression(ImpressionReport report);
-    void reportClick(ClickReport report);
+    virtual ~AttributionSdk() = default;
+    // The attribution SDK of the running engine.
+    static AttributionSdk& get();
 
-    const std::optional<std::string>& preInitKey() const { return preInitKey_; }
-    const std::optional<AttributionStart>& started() const { return started_; }
-    bool gdprAreaMarked() const { return gdprMarked_; }
-    const std::vector<ImpressionReport>& impressions() const { return impressions_; }
-    const std::vector<ClickReport>& clicks() const { return clicks_; }
-    const SdkCallLog& calls() const { return calls_; }
-
-  private:
-    std::optional<std::string> preInitKey_;
-    std::optional<AttributionStart> started_;
-    bool gdprMarked_ = false;
-    std::vector<ImpressionReport> impressions_;
-    std::vector<ClickReport> clicks_;
-    SdkCallLog calls_;
+    virtual void preInit(const std::string& appKey) = 0;
+    virtual void start(const std::string& appKey, bool debugMode, bool logging, bool gdprArea) = 0;
+    virtual void setGdprArea(bool inArea) = 0;
+    virtual void reportImpression(ImpressionReport report) = 0;
+    virtual void reportClick(ClickReport report) = 0;
 };
 
 }  // namespace engine

@@ -1,69 +1,73 @@
 #include "platform/sdk/SdkConfig.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/SdkCore.h"
+#include "platform/sdk/SdkJson.h"
 
 namespace engine {
 
 namespace {
 
-// Reads an optional text member; throws on a value of another kind.
-void readText(const nlohmann::json& j, const char* key, std::string& out) {
-    if (j.contains(key)) out = j.at(key).get<std::string>();
-}
+constexpr int kMaxIdsPerFormat = 3;
 
-void readIds(const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
+// One id or a list of up to three.
+void readIds(const Json& j, const char* key, std::vector<std::string>& out) {
     if (!j.contains(key)) return;
-    const auto& v = j.at(key);
+    const Json& v = j.at(key);
     if (v.is_string()) {
         out = {v.get<std::string>()};
         return;
     }
-    out = v.get<std::vector<std::string>>();
-    if (out.size() > 3) throw std::invalid_argument(std::string("\"") + key + "\" holds more than three ids");
+    if (!v.is_array() || v.size() > kMaxIdsPerFormat) {
+        throw SdkJsonError(std::string("\"") + key + "\" must be an id or a list of up to three ids");
+    }
+    out.clear();
+    for (const Json& id : v) {
+        if (!id.is_string())
+            throw SdkJsonError(std::string("\"") + key + "\" holds an id that is not a text");
+        out.push_back(id.get<std::string>());
+    }
+}
+
+void readConfig(const Json& j, SdkConfig& c) {
+    if (!j.is_object()) throw SdkJsonError("not a JSON object");
+    if (const Json* m = objectMember(j, "mediation")) {
+        readMember(*m, "sdkKey", c.mediationSdkKey);
+        readMember(*m, "vendorName", c.mediationVendorName);
+        readMember(*m, "platformName", c.mediationPlatformName);
+    }
+    if (const Json* a = objectMember(j, "attribution")) readMember(*a, "appKey", c.attributionAppKey);
+    readMember(j, "adNetworkAppId", c.adNetworkAppId);
+    if (const Json* u = objectMember(j, "adUnits")) {
+        readIds(*u, "interstitial", c.interstitialAdUnitIds);
+        readIds(*u, "rewarded", c.rewardedAdUnitIds);
+        readIds(*u, "banner", c.bannerAdUnitIds);
+        readMember(*u, "mediumRectangle", c.mediumRectangleAdUnitId);
+        readMember(*u, "appOpen", c.appOpenAdUnitId);
+    }
+    if (const Json* a = objectMember(j, "app")) {
+        readMember(*a, "name", c.appName);
+        readMember(*a, "package", c.package);
+        readMember(*a, "version", c.version);
+        readMember(*a, "bundle", c.bundle, 0, std::numeric_limits<int>::max());
+        readMember(*a, "storePagePrefix", c.storePagePrefix);
+        readMember(*a, "makerStorePage", c.makerStorePage);
+    }
+    readMember(j, "timeServiceUrl", c.timeServiceUrl);
 }
 
 }  // namespace
 
-std::optional<SdkConfig> SdkConfig::parse(const std::string& text, std::string* error) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        if (error) *error = "not a JSON object";
-        return std::nullopt;
-    }
+std::optional<SdkConfig> SdkConfig::parse(std::string_view text, std::string* error) {
+    const std::optional<Json> j = parseJson(text, error);
+    if (!j) return std::nullopt;
     SdkConfig c;
     try {
-        if (j.contains("mediation")) {
-            const auto& m = j.at("mediation");
-            readText(m, "sdkKey", c.mediationSdkKey);
-            readText(m, "vendorName", c.mediationVendorName);
-            readText(m, "platformName", c.mediationPlatformName);
-        }
-        if (j.contains("attribution")) readText(j.at("attribution"), "appKey", c.attributionAppKey);
-        readText(j, "adNetworkAppId", c.adNetworkAppId);
-        readText(j, "timeServiceUrl", c.timeServiceUrl);
-        if (j.contains("adUnits")) {
-            const auto& u = j.at("adUnits");
-            readIds(u, "interstitial", c.interstitialAdUnitIds);
-            readIds(u, "rewarded", c.rewardedAdUnitIds);
-            readIds(u, "banner", c.bannerAdUnitIds);
-            readText(u, "mediumRectangle", c.mediumRectangleAdUnitId);
-            readText(u, "appOpen", c.appOpenAdUnitId);
-        }
-        if (j.contains("app")) {
-            const auto& a = j.at("app");
-            readText(a, "name", c.appName);
-            readText(a, "package", c.package);
-            readText(a, "version", c.version);
-            if (a.contains("bundle")) c.bundle = a.at("bundle").get<int>();
-            readText(a, "storePagePrefix", c.storePagePrefix);
-        }
-    } catch (const std::exception& ex) {
+        readConfig(*j, c);
+    } catch (const SdkJsonError& ex) {
         if (error) *error = ex.what();
         return std::nullopt;
     }
@@ -71,23 +75,24 @@ std::optional<SdkConfig> SdkConfig::parse(const std::string& text, std::string* 
 }
 
 std::optional<SdkConfig> SdkConfig::loadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("SDK settings file {0} cannot be read; advertising runs without ad unit ids or keys",
-                   path.string());
+    std::string error;
+    const std::optional<Json> j = readJsonFile(path, &error);
+    if (!j) {
+        const bool unreadable = error.rfind("cannot read", 0) == 0;
+        Log::error("SDK settings file {0} {1}; advertising runs without ad unit ids or keys", path.string(),
+                   unreadable ? std::string("cannot be read") : "is malformed (" + error + ")");
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string error;
-    auto config = parse(buffer.str(), &error);
-    if (!config) {
+    SdkConfig config;
+    try {
+        readConfig(*j, config);
+    } catch (const SdkJsonError& ex) {
         Log::error("SDK settings file {0} is malformed ({1}); advertising runs without ad unit ids or keys",
-                   path.string(), error);
+                   path.string(), std::string(ex.what()));
         return std::nullopt;
     }
     Log::info("SDK settings read from {0} (SDK key {1}, app key {2})", path.string(),
-              maskSecret(config->mediationSdkKey), maskSecret(config->attributionAppKey));
+              maskSecret(config.mediationSdkKey), maskSecret(config.attributionAppKey));
     return config;
 }
 

@@ -9,13 +9,17 @@
 //     "adNetworkAppId": "...",
 //     "adUnits": { "interstitial": ["a", "b", "c"], "rewarded": [...], "banner": [...],
 //                  "mediumRectangle": "...", "appOpen": "..." },
-//     "app": { "name": "...", "package": "...", "version": "...", "bundle": 1, "storePagePrefix":
-//     "https://..." },
+//     "app": { "name": "...", "package": "...", "version": "...", "bundle": 1,
+//              "storePagePrefix": "https://...", "makerStorePage": "https://..." },
 //     "timeServiceUrl": "https://..." }
+//
+// Every member is optional. A member or section of the wrong kind, or a number out of range, rejects the
+// file with an error line naming it.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -35,11 +39,12 @@ struct SdkConfig {
     std::string package;
     std::string version;
     int bundle = 0;
-    std::string storePagePrefix;
-    std::string timeServiceUrl;  // the outside time service's current-time address
+    std::string storePagePrefix;  // the app's own page is this + package
+    std::string makerStorePage;   // the maker's page listing its other games
+    std::string timeServiceUrl;   // the address the daily rewards ask for the current time
 
     // Parses the settings; on a malformed text returns nothing and sets `error`.
-    static std::optional<SdkConfig> parse(const std::string& text, std::string* error = nullptr);
+    static std::optional<SdkConfig> parse(std::string_view text, std::string* error = nullptr);
     // Reads and parses a file; logs an error line naming the file when it cannot.
     static std::optional<SdkConfig> loadFile(const std::filesystem::path& path);
     // sdk-config.json in the folder of the running executable.

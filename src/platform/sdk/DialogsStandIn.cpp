@@ -1,4 +1,4 @@
-#include "platform/sdk/NativeDialogs.h"
+#include "platform/sdk/DialogsStandIn.h"
 
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -20,9 +20,13 @@ const char* kindName(DialogKind k) {
 }
 }  // namespace
 
-std::uint64_t NativeDialogs::showRatingPrompt(std::string title, std::string message, std::string rateLabel,
-                                              std::string laterLabel, std::string declineLabel,
-                                              std::string link) {
+NativeDialogs& NativeDialogs::get() {
+    return Engine::get().module<DialogsStandIn>();
+}
+
+std::uint64_t DialogsStandIn::showRatingPrompt(std::string title, std::string message, std::string rateLabel,
+                                               std::string laterLabel, std::string declineLabel,
+                                               std::string link) {
     DialogRequest r;
     r.kind = DialogKind::RatingPrompt;
     r.title = std::move(title);
@@ -32,7 +36,7 @@ std::uint64_t NativeDialogs::showRatingPrompt(std::string title, std::string mes
     return request(std::move(r));
 }
 
-std::uint64_t NativeDialogs::showMessage(std::string title, std::string message, std::string okLabel) {
+std::uint64_t DialogsStandIn::showMessage(std::string title, std::string message, std::string okLabel) {
     DialogRequest r;
     r.kind = DialogKind::Message;
     r.title = std::move(title);
@@ -41,8 +45,8 @@ std::uint64_t NativeDialogs::showMessage(std::string title, std::string message,
     return request(std::move(r));
 }
 
-std::uint64_t NativeDialogs::showDialog(std::string title, std::string message, std::string yesLabel,
-                                        std::string noLabel) {
+std::uint64_t DialogsStandIn::showDialog(std::string title, std::string message, std::string yesLabel,
+                                         std::string noLabel) {
     DialogRequest r;
     r.kind = DialogKind::YesNo;
     r.title = std::move(title);
@@ -51,7 +55,7 @@ std::uint64_t NativeDialogs::showDialog(std::string title, std::string message, 
     return request(std::move(r));
 }
 
-std::uint64_t NativeDialogs::request(DialogRequest r) {
+std::uint64_t DialogsStandIn::request(DialogRequest r) {
     const DialogPolicy& p = policy(r.kind);
     if (p.mode == DialogPolicy::Mode::Fail) {
         Log::info("[Dialogs] {0} \"{1}\" could not be shown", kindName(r.kind), r.title);
@@ -69,7 +73,7 @@ std::uint64_t NativeDialogs::request(DialogRequest r) {
     return id;
 }
 
-bool NativeDialogs::press(int button, std::uint64_t id) {
+bool DialogsStandIn::press(int button, std::uint64_t id) {
     for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
         if (it->answered) continue;
         if (id != 0 && it->id != id) continue;
@@ -80,7 +84,7 @@ bool NativeDialogs::press(int button, std::uint64_t id) {
     return false;
 }
 
-DialogResult NativeDialogs::resultOf(DialogKind kind, int button) {
+DialogResult DialogsStandIn::resultOf(DialogKind kind, int button) {
     switch (kind) {
         case DialogKind::RatingPrompt:
             return button == 0   ? DialogResult::Rated
@@ -94,7 +98,7 @@ DialogResult NativeDialogs::resultOf(DialogKind kind, int button) {
     return DialogResult::Ok;
 }
 
-void NativeDialogs::deliver(std::uint64_t id, int button) {
+void DialogsStandIn::deliver(std::uint64_t id, int button) {
     DialogRequest* r = nullptr;
     for (auto& q : requests_) {
         if (q.id == id) r = &q;
@@ -107,19 +111,19 @@ void NativeDialogs::deliver(std::uint64_t id, int button) {
         button >= 0 && button < static_cast<int>(r->buttons.size()) ? r->buttons[button] : "";
     Log::info("[Dialogs] {0} answered: button {1} \"{2}\"", kindName(kind), button, label);
     if (result == DialogResult::Rated && !r->link.empty()) {
-        Engine::get().module<DeviceServices>().openUrl(r->link);
+        DeviceServices::get().openUrl(r->link);
     }
     results_.dispatch(kind, result);
 }
 
-const DialogRequest* NativeDialogs::lastRequest(DialogKind kind) const {
+const DialogRequest* DialogsStandIn::lastRequest(DialogKind kind) const {
     for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
         if (it->kind == kind) return &*it;
     }
     return nullptr;
 }
 
-int NativeDialogs::count(DialogKind kind) const {
+int DialogsStandIn::count(DialogKind kind) const {
     int n = 0;
     for (const auto& r : requests_) n += r.kind == kind ? 1 : 0;
     return n;

@@ -1,4 +1,4 @@
-#include "platform/sdk/DeviceServices.h"
+#include "platform/sdk/DeviceStandIn.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,20 +20,24 @@ std::string_view reachabilityName(NetworkReachability r) {
     return "unknown";
 }
 
-void DeviceServices::setReachability(NetworkReachability r) {
+DeviceServices& DeviceServices::get() {
+    return Engine::get().module<DeviceStandIn>();
+}
+
+void DeviceStandIn::setReachability(NetworkReachability r) {
     if (r == reachability_) return;
     reachability_ = r;
     calls_.add("reachability", std::string(reachabilityName(r)));
     Log::info("[Device] network: {0}", std::string(reachabilityName(r)));
 }
 
-void DeviceServices::scheduleReachability(double atSeconds, NetworkReachability r) {
+void DeviceStandIn::scheduleReachability(double atSeconds, NetworkReachability r) {
     timeline_.push_back({atSeconds, r});
     std::stable_sort(timeline_.begin(), timeline_.end(),
                      [](const Change& a, const Change& b) { return a.at < b.at; });
 }
 
-void DeviceServices::beginFrame() {
+void DeviceStandIn::beginFrame() {
     const double now = sdkNow();
     while (!timeline_.empty() && timeline_.front().at <= now + 1e-9) {
         setReachability(timeline_.front().state);
@@ -41,19 +45,19 @@ void DeviceServices::beginFrame() {
     }
 }
 
-void DeviceServices::setKeepScreenAwake(bool awake) {
+void DeviceStandIn::setKeepScreenAwake(bool awake) {
     keepAwake_ = awake;
     calls_.add("keepScreenAwake", awake ? "true" : "false");
     Log::info("[Device] keep screen awake: {0}", awake);
 }
 
-void DeviceServices::vibrate() {
+void DeviceStandIn::vibrate() {
     ++vibrations_;
     calls_.add("vibrate");
     Log::info("[Device] vibrate");
 }
 
-bool DeviceServices::openUrl(std::string_view url) {
+bool DeviceStandIn::openUrl(std::string_view url) {
     std::string lower(url.substr(0, 8));
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
@@ -72,19 +76,19 @@ bool DeviceServices::openUrl(std::string_view url) {
     return true;
 }
 
-void DeviceServices::sendToBackground() {
+void DeviceStandIn::sendToBackground() {
     calls_.add("background");
     Log::info("[Device] application to background");
     Engine::get().setApplicationPaused(true);
 }
 
-void DeviceServices::bringToForeground() {
+void DeviceStandIn::bringToForeground() {
     calls_.add("foreground");
     Log::info("[Device] application to foreground");
     Engine::get().setApplicationPaused(false);
 }
 
-void DeviceServices::quit() {
+void DeviceStandIn::quit() {
     calls_.add("quit");
     Log::info("[Device] quit");
     Engine::get().quit();

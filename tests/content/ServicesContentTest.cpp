@@ -1,7 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ServicesFixture.h"
+#include "content/services/ServicesContent.h"
+#include "services/ServicesFixture.h"
 #include "support/TempDir.h"
 
 using services_test::ServicesFixture;
@@ -10,7 +11,10 @@ namespace {
 
 class ServicesContentTest : public ServicesFixture {
   protected:
-    ServicesContentTest() { std::filesystem::create_directories(dir_); }
+    ServicesContentTest() {
+        registerServicesTemplates();
+        std::filesystem::create_directories(dir_);
+    }
     std::string write(const std::string& name, const std::string& text) {
         const auto path = dir_ / name;
         std::ofstream(path) << text;
@@ -37,7 +41,9 @@ TEST_F(ServicesContentTest, TheShippedSettingsFileHasTheDescribedForms) {
     }
     EXPECT_TRUE(hex16(config->mediumRectangleAdUnitId));
     EXPECT_TRUE(hex16(config->appOpenAdUnitId));
-    EXPECT_EQ(config->storePagePrefix.rfind("https://", 0), 0u);
+    // Every outside address the game opens or asks is a deployment setting.
+    for (const auto* address : {&config->storePagePrefix, &config->makerStorePage, &config->timeServiceUrl})
+        EXPECT_EQ(address->rfind("https://", 0), 0u) << *address;
     // Reading it logs neither key in full.
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.text.find(config->mediationSdkKey), std::string::npos);
@@ -49,7 +55,9 @@ TEST_F(ServicesContentTest, ConfigureServicesReadsTheFilesAndABadSettingsFileLea
     ServicesOptions options;
     options.sdkConfigFile =
         write("sdk.json", R"({"adUnits": {"interstitial": ["aaaaaaaaaaaaaaa1", "aaaaaaaaaaaaaaa2"],
-        "appOpen": "bbbbbbbbbbbbbbb1"}, "mediation": {"sdkKey": "KEY_ABCDEFGHIJ"}, "app": {"package": "p.q"}})");
+        "appOpen": "bbbbbbbbbbbbbbb1"}, "mediation": {"sdkKey": "KEY_ABCDEFGHIJ"},
+        "app": {"package": "p.q", "makerStorePage": "https://m.example/dev"},
+        "timeServiceUrl": "https://t.example/now"})");
     options.remoteConfigFile = write("rc.json", R"({"loading_pnl_Interstitial": true})");
     options.adsScriptFile = write("ads.json", R"({"consent": "undetermined"})");
     options.offline = true;
@@ -60,6 +68,8 @@ TEST_F(ServicesContentTest, ConfigureServicesReadsTheFilesAndABadSettingsFileLea
     EXPECT_EQ(AddIds::InterstitialAdUnitId2, "aaaaaaaaaaaaaaa2");
     EXPECT_EQ(AddIds::InterstitialAdUnitId3, "");
     EXPECT_EQ(AddIds::AppOpenAdUnitId, "bbbbbbbbbbbbbbb1");
+    EXPECT_EQ(AddIds::MakerStorePage, "https://m.example/dev");
+    EXPECT_EQ(AddIds::TimeServiceUrl, "https://t.example/now");
     EXPECT_EQ(AddIds::KeyPass, "");
     EXPECT_EQ(sdk().consentGeography(), engine::ConsentGeography::Unknown);
     EXPECT_FALSE(device().reachable());
@@ -83,6 +93,29 @@ TEST_F(ServicesContentTest, ConfigureServicesReadsTheFilesAndABadSettingsFileLea
     EXPECT_TRUE(log.containsSubstring("cannot be read"));
 }
 
+TEST_F(ServicesContentTest, TheAnalyticsObjectManagesExactlyTheFifteenRemoteSwitches) {
+    const std::vector<std::string> expected = {
+        "Banner_Ad_Active",
+        "BigBanner_Ad_Active",
+        "AppOpen_Ad_Active",
+        "Play_btn_ad_Active",
+        "Play_Btn_Interstitial",
+        "GP_timer_Interstitial",
+        "gun_reward_pnl_Interstitial",
+        "level_Complete_Interstitial",
+        "fail_Interstitial",
+        "setting_Interstitial",
+        "ad_after_delay_Interstitial",
+        "mode_selection_Interstitial",
+        "free_play_mode_Interstitial",
+        "level_selection_Interstitial",
+        "loading_pnl_Interstitial",
+    };
+    EXPECT_EQ(remoteSwitchKeys(), expected);
+    auto& object = e.createObject("FBAnalytics_Object");
+    EXPECT_EQ(::addAnalyticsComponents(object).remoteKeys, expected);
+}
+
 TEST_F(ServicesContentTest, TheAdvertisingTemplateCarriesTheFacadeAndTheManager) {
     engine::GameObject* ads = e.instantiate(*engine::Resources::load(kAdsTemplatePath));
     ASSERT_NE(ads, nullptr);
@@ -93,7 +126,6 @@ TEST_F(ServicesContentTest, TheAdvertisingTemplateCarriesTheFacadeAndTheManager)
     EXPECT_TRUE(ads->isPersistent());
     EXPECT_EQ(AddsCalling::Instance->_MediationAdsManager.get(), MediationAdsManager::Instance.get());
     EXPECT_TRUE(device().keepScreenAwake());
-    EXPECT_EQ(remoteSwitchKeys().size(), 15u);
     EXPECT_EQ(parseDialogAnswer("decline"), DialogAnswer::Decline);
     EXPECT_FALSE(parseDialogAnswer("maybe"));
 }

@@ -1,10 +1,11 @@
 // The services inside the real start-up and loading scenes: the timeline of a fresh start, and the
 // loading pass's advertisement request by the remote switches.
 
-#include "ServicesFixture.h"
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
+#include "content/services/ServicesContent.h"
 #include "foundation/currentSceneChangeDetails.h"
+#include "services/ServicesFixture.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
-#include "platform/sdk/RemoteConfigSdk.h"
+#include "platform/sdk/RemoteConfigStandIn.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 
@@ -23,7 +20,11 @@ const char* statusName(FetchStatus s) {
 }
 }  // namespace
 
-std::shared_ptr<SdkTask<FetchStatus>> RemoteConfigSdk::fetchAsync(double maxCacheAgeSeconds) {
+RemoteConfigSdk& RemoteConfigSdk::get() {
+    return Engine::get().module<RemoteConfigStandIn>();
+}
+
+std::shared_ptr<SdkTask<FetchStatus>> RemoteConfigStandIn::fetchAsync(double maxCacheAgeSeconds) {
     auto task = std::make_shared<SdkTask<FetchStatus>>();
     calls_.add("fetch", format("{0}", maxCacheAgeSeconds));
     Log::info("[RemoteConfig] fetch (maximum cache age {0} s)", maxCacheAgeSeconds);
@@ -42,7 +43,7 @@ std::shared_ptr<SdkTask<FetchStatus>> RemoteConfigSdk::fetchAsync(double maxCach
     return task;
 }
 
-std::shared_ptr<SdkTask<ActivateResult>> RemoteConfigSdk::activateAsync() {
+std::shared_ptr<SdkTask<ActivateResult>> RemoteConfigStandIn::activateAsync() {
     auto task = std::make_shared<SdkTask<ActivateResult>>();
     calls_.add("activate");
     Log::info("[RemoteConfig] activate");
@@ -59,33 +60,28 @@ std::shared_ptr<SdkTask<ActivateResult>> RemoteConfigSdk::activateAsync() {
     return task;
 }
 
-std::string RemoteConfigSdk::getValue(std::string_view key) const {
+std::string RemoteConfigStandIn::getValue(std::string_view key) const {
     auto it = active_.find(key);
     return it == active_.end() ? std::string() : it->second;
 }
 
-void RemoteConfigSdk::setServerValue(std::string key, std::string value) {
+void RemoteConfigStandIn::setServerValue(std::string key, std::string value) {
     server_[std::move(key)] = std::move(value);
 }
 
-bool RemoteConfigSdk::loadServerFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("[RemoteConfig] cannot read the remote-config file {0}; every fetch will fail", path);
-        fetchResult_ = FetchStatus::Failed;
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto json = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::error("[RemoteConfig] {0} is not a JSON object of key to boolean or text; every fetch will fail",
-                   path);
+bool RemoteConfigStandIn::loadServerFile(const std::string& path) {
+    std::string error;
+    const std::optional<Json> json = readJsonFile(path, &error);
+    if (!json || !json->is_object()) {
+        Log::error(
+            "[RemoteConfig] the remote-config file is not a JSON object of key to boolean or text "
+            "({0}); every fetch will fail",
+            json ? path : error);
         fetchResult_ = FetchStatus::Failed;
         return false;
     }
     server_.clear();
-    for (auto it = json.begin(); it != json.end(); ++it) {
+    for (auto it = json->begin(); it != json->end(); ++it) {
         if (it->is_boolean()) {
             server_[it.key()] = it->get<bool>() ? "true" : "false";
         } else if (it->is_string()) {

@@ -1,22 +1,26 @@
-#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AnalyticsStandIn.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/SdkCore.h"
 
 namespace engine {
 
-AnalyticsSdk::AnalyticsSdk() {
+AnalyticsSdk& AnalyticsSdk::get() {
+    return Engine::get().module<AnalyticsStandIn>();
+}
+
+AnalyticsStandIn::AnalyticsStandIn() {
     if (Engine* e = Engine::current(); e && e->options().dataDir) {
         tracePath_ = *e->options().dataDir / "analytics.jsonl";
         openTrace();
     }
 }
 
-bool AnalyticsSdk::openTrace() {
+bool AnalyticsStandIn::openTrace() {
     if (trace_.is_open()) return true;
     if (!tracePath_ || traceFailed_) return false;
     std::error_code ec;
@@ -30,13 +34,13 @@ bool AnalyticsSdk::openTrace() {
     return true;
 }
 
-void AnalyticsSdk::setTraceFile(std::optional<std::filesystem::path> path) {
+void AnalyticsStandIn::setTraceFile(std::optional<std::filesystem::path> path) {
     if (trace_.is_open()) trace_.close();
     tracePath_ = std::move(path);
     traceFailed_ = false;
 }
 
-void AnalyticsSdk::logEvent(std::string name, std::vector<AnalyticsParam> params) {
+void AnalyticsStandIn::logEvent(std::string name, std::vector<AnalyticsParam> params) {
     AnalyticsEvent e{sdkNow(), std::move(name), std::move(params)};
     if (e.params.empty()) {
         Log::info("[Analytics] event {0}", redactSecrets(e.name));
@@ -57,13 +61,13 @@ void AnalyticsSdk::logEvent(std::string name, std::vector<AnalyticsParam> params
     events_.push_back(std::move(e));
 }
 
-void AnalyticsSdk::appendTrace(const AnalyticsEvent& e) {
+void AnalyticsStandIn::appendTrace(const AnalyticsEvent& e) {
     if (!openTrace()) return;
-    nlohmann::ordered_json line;
+    OrderedJson line;
     line["t"] = e.time;
     line["event"] = redactSecrets(e.name);
     if (!e.params.empty()) {
-        nlohmann::ordered_json params = nlohmann::ordered_json::object();
+        OrderedJson params = OrderedJson::object();
         for (const auto& p : e.params) {
             if (const auto* s = std::get_if<std::string>(&p.value)) {
                 params[p.name] = redactSecrets(*s);
@@ -73,23 +77,23 @@ void AnalyticsSdk::appendTrace(const AnalyticsEvent& e) {
         }
         line["params"] = std::move(params);
     }
-    trace_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    trace_ << dumpCompact(line) << '\n';
     trace_.flush();
 }
 
-int AnalyticsSdk::count(std::string_view name) const {
+int AnalyticsStandIn::count(std::string_view name) const {
     return static_cast<int>(std::count_if(events_.begin(), events_.end(),
                                           [&](const AnalyticsEvent& e) { return e.name == name; }));
 }
 
-const AnalyticsEvent* AnalyticsSdk::last(std::string_view name) const {
+const AnalyticsEvent* AnalyticsStandIn::last(std::string_view name) const {
     for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
         if (it->name == name) return &*it;
     }
     return nullptr;
 }
 
-std::vector<std::string> AnalyticsSdk::names() const {
+std::vector<std::string> AnalyticsStandIn::names() const {
     std::vector<std::string> out;
     for (const auto& e : events_) out.push_back(e.name);
     return out;
