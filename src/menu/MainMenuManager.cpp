@@ -193,7 +193,7 @@ void MainMenuManager::ExitButton() {
 }
 
 void MainMenuManager::exitApp() {
-    engine::Engine::get().module<engine::DeviceServices>().quit();
+    engine::DeviceServices::get().quit();
 }
 
 void MainMenuManager::GotoStore() {
@@ -370,7 +370,7 @@ void MainMenuManager::FocusSelectedDifficultyButtonSettings(int value) {
 }
 
 void MainMenuManager::RateUs() {
-    engine::Engine::get().module<engine::DeviceServices>().openUrl(AddIds::StorePageLink());
+    engine::DeviceServices::get().openUrl(AddIds::StorePageLink());
     store().setInt(DataBaseStrings::RateUs, 1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Device services as the game calls them: network reachability, keep-screen-awake, vibration and
-// opening an address. The running implementation is the stand-in (DeviceStandIn.h); a build on a real
-// device defines get() with its own implementation instead.
+// Device services as the game calls them: network reachability, keep-screen-awake, vibration, opening an
+// address and quitting the application. The running implementation is the stand-in (DeviceStandIn.h); a build
+// on a real device defines get() with its own implementation instead.
 
 #include <string_view>
 
@@ -23,6 +23,7 @@ class DeviceServices {
     virtual void vibrate() = 0;
     // Opens a plain http(s) address; false when the address is refused.
     virtual bool openUrl(std::string_view url) = 0;
+    virtual void quit() = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class DeviceStandIn : public DeviceServices, public EngineModule {
     void setKeepScreenAwake(bool awake) override;
     void vibrate() override;
     bool openUrl(std::string_view url) override;
+    void quit() override;
 
     // ---- scripting ----------------------------------------------------------------------------------
     // Changes the state at once (tests, --offline).
@@ -27,7 +28,6 @@ class DeviceStandIn : public DeviceServices, public EngineModule {
     void scheduleReachability(double atSeconds, NetworkReachability r);
     void sendToBackground();
     void bringToForeground();
-    void quit();
 
     // ---- record -----------------------------------------------------------------------------------
     bool keepScreenAwake() const { return keepAwake_; }
