@@ -80,6 +80,7 @@ void PhysicsWorld::Impl::bind(Collider& c) {
     } else {
         o->setActivationState(ISLAND_SLEEPING);
         if (movedSince) c.movable_ = true;
+        if (!c.movable_) staticTreeDirty = true;
     }
     bucketsDirty = true;
 }
@@ -100,6 +101,7 @@ void PhysicsWorld::Impl::unbind(Collider& c) {
         updateLayerBits(rb);
     }
     if (c.object_) {
+        if (!c.body_ && !c.movable_) staticTreeDirty = true;
         wakeTouching(c.object_);
         world.removeCollisionObject(c.object_);
         delete c.object_;

@@ -6,16 +6,6 @@ namespace engine {
 
 namespace {
 
-// Receivers of an event: a component that is not itself a piece of the physics machinery.
-bool hasReceivers(GameObject& go) {
-    for (const auto& comp : go.components()) {
-        Component* c = comp.get();
-        if (dynamic_cast<Collider*>(c) || dynamic_cast<Rigidbody*>(c)) continue;
-        if (!c->isDestroyed() && c->isActiveAndEnabled()) return true;
-    }
-    return false;
-}
-
 template <class F>
 void forEachReceiver(GameObject& go, F&& f) {
     // Callbacks may add components; indices stay valid, new ones are included.

@@ -38,9 +38,10 @@ bool PhysicsWorld::Impl::objectsPair(const btCollisionObject* o0, const btCollis
 void PhysicsWorld::Impl::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
                                       const btDispatcherInfo& info) {
     Impl* impl = static_cast<Dispatcher&>(d).impl;
-    if (!proxiesMayPair(pair.m_pProxy0, pair.m_pProxy1) ||
-        !impl->objectsPair(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                           static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject))) {
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!proxiesMayPair(pair.m_pProxy0, pair.m_pProxy1) || !impl->objectsPair(o0, o1) ||
+        !needsContacts(o0, o1)) {
         if (pair.m_algorithm) {
             pair.m_algorithm->~btCollisionAlgorithm();
             d.freeCollisionAlgorithm(pair.m_algorithm);
@@ -49,6 +50,29 @@ void PhysicsWorld::Impl::nearCallback(btBroadphasePair& pair, btCollisionDispatc
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
+}
+
+bool PhysicsWorld::Impl::needsContacts(const btCollisionObject* o0, const btCollisionObject* o1) {
+    auto dynamic = [](const btCollisionObject* o) {
+        const Rigidbody* b = bodyOf(o);
+        return b && !b->isKinematic_;
+    };
+    auto trigger = [](const btCollisionObject* o) {
+        return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    };
+    if ((dynamic(o0) || dynamic(o1)) && !trigger(o0) && !trigger(o1)) return true;  // a response
+    auto heard = [](const btCollisionObject* o) {
+        if (Collider* c = standaloneOf(o)) {
+            return hasReceivers(c->gameObject()) || (c->body_ && hasReceivers(c->body_->gameObject()));
+        }
+        if (Rigidbody* b = bodyOf(o)) {
+            if (hasReceivers(b->gameObject())) return true;
+            for (Collider* p : b->parts_)
+                if (&p->gameObject() != &b->gameObject() && hasReceivers(p->gameObject())) return true;
+        }
+        return false;
+    };
+    return heard(o0) || heard(o1);
 }
 
 bool PhysicsWorld::Impl::childPair(const btCollisionShape* s0, const btCollisionShape* s1) {

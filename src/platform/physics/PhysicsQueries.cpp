@@ -2,6 +2,7 @@
 // choice, no hit on what a ray starts in, all hits nearest first.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "platform/physics/PhysicsQueryTree.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -148,6 +149,78 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Passes a compound child's hits on as hits of that child (Bullet leaves the part unnamed when it is
+// asked about the child shape alone).
+struct ChildRay : btCollisionWorld::RayResultCallback {
+    btCollisionWorld::RayResultCallback& to;
+    int child;
+    ChildRay(btCollisionWorld::RayResultCallback& target, int index) : to(target), child(index) {
+        m_closestHitFraction = to.m_closestHitFraction;
+        m_flags = to.m_flags;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        btCollisionWorld::LocalShapeInfo info{-1, child};
+        r.m_localShapeInfo = &info;
+        const btScalar f = to.addSingleResult(r, normalInWorldSpace);
+        m_closestHitFraction = to.m_closestHitFraction;
+        return f;
+    }
+};
+
+// One shape of an object against the ray: exact for the primitives, Bullet's test for the others.
+void rayShape(btCollisionObject* o, const btCollisionShape& shape, const btTransform& pose, int child,
+              const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) {
+    if (isPrimitive(shape)) {
+        btScalar f;
+        btVector3 n;
+        if (!rayPrimitive(shape, pose, from, to, cb.m_closestHitFraction, f, n)) return;
+        btCollisionWorld::LocalShapeInfo info{-1, child};
+        btCollisionWorld::LocalRayResult r(o, child >= 0 ? &info : nullptr, n, f);
+        cb.addSingleResult(r, true);
+        return;
+    }
+    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    if (child < 0) {
+        btCollisionWorld::rayTestSingle(fromT, toT, o, &shape, pose, cb);
+    } else {
+        ChildRay forward(cb, child);
+        btCollisionWorld::rayTestSingle(fromT, toT, o, &shape, pose, forward);
+    }
+}
+
+// A standalone object or a body's compound against the ray.
+void rayObject(btCollisionObject* o, const btVector3& from, const btVector3& to,
+               btCollisionWorld::RayResultCallback& cb) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (o->getUserIndex() != kBody) {
+        rayShape(o, *shape, o->getWorldTransform(), -1, from, to, cb);
+        return;
+    }
+    const auto* cs = static_cast<const btCompoundShape*>(shape);
+    const btTransform& x = o->getWorldTransform();
+    for (int i = 0; i < cs->getNumChildShapes(); ++i)
+        rayShape(o, *cs->getChildShape(i), x * cs->getChildTransform(i), i, from, to, cb);
+}
+
+bool segmentTouchesBox(const btVector3& from, const btVector3& to, const btVector3& min, const btVector3& max,
+                       btScalar limit) {
+    btScalar t0 = 0, t1 = limit;
+    const btVector3 d = to - from;
+    for (int k = 0; k < 3; ++k) {
+        if (d[k] == 0) {
+            if (from[k] < min[k] || from[k] > max[k]) return false;
+            continue;
+        }
+        btScalar a = (min[k] - from[k]) / d[k];
+        btScalar b = (max[k] - from[k]) / d[k];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 // Normalised direction and capped length, or false for a zero direction.
 bool prepareDirection(const Vector3& direction, float maxDistance, Vector3& dir, float& length) {
     const float m = direction.magnitude();
@@ -169,7 +242,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     const btVector3 to = bt(origin + dir * length);
     RayCollector cb(*impl_, static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers), origin,
                     from, to, length, false);
-    impl_->world.rayTest(from, to, cb);
+    impl_->castRay(from, to, cb.mask, cb.triggers, cb);
     if (!cb.best) return false;
     if (hit) {
         const btScalar f = cb.m_closestHitFraction;
@@ -190,7 +263,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Ve
     const btVector3 to = bt(origin + dir * length);
     RayCollector cb(*impl_, static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers), origin,
                     from, to, length, true);
-    impl_->world.rayTest(from, to, cb);
+    impl_->castRay(from, to, cb.mask, cb.triggers, cb);
     // Nearest first; equal distances in collider creation order.
     std::sort(cb.hits.begin(), cb.hits.end(),
               [](const RayCollector::Candidate& a, const RayCollector::Candidate& b) {
@@ -226,7 +299,7 @@ bool PhysicsWorld::sweep(const Vector3& a, const Vector3& b, float radius, const
     const btTransform start(rot, bt(mid));
     const btTransform end(rot, bt(mid + dir * length));
     SweepCollector cb(static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers));
-    impl_->world.convexSweepTest(shape, start, end, cb, 0);
+    impl_->castShape(*shape, start, end, cb.mask, cb.triggers, cb);
     if (!cb.best) return false;
     if (hit)
         *hit = impl_->makeHit(*cb.best, cb.point, cb.normal,
@@ -240,26 +313,18 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vector3& position, floa
     impl_->syncForQuery(q.layerMask);
     const auto mask = static_cast<std::uint32_t>(q.layerMask);
     const bool triggers = impl_->hitTriggers(q.triggers);
-    struct Cb : btBroadphaseAabbCallback {
-        std::vector<const btCollisionObject*> objects;
-        bool process(const btBroadphaseProxy* proxy) override {
-            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return true;
-        }
-    } cb;
     const btVector3 r(radius, radius, radius);
-    impl_->broadphase.aabbTest(bt(position) - r, bt(position) + r, cb);
     const float r2 = radius * radius;
     auto consider = [&](Collider& c) {
         if (!Impl::colliderMatches(c, mask, triggers)) return;
         if (c.bounds().sqrDistance(position) <= r2) out.push_back(&c);
     };
-    for (const btCollisionObject* o : cb.objects) {
+    impl_->overlapBox(bt(position) - r, bt(position) + r, mask, triggers, [&](const btCollisionObject* o) {
         if (Collider* c = Impl::standaloneOf(o)) consider(*c);
         if (Rigidbody* b = Impl::bodyOf(o)) {
             for (Collider* p : b->parts_) consider(*p);
         }
-    }
+    });
     std::sort(out.begin(), out.end(),
               [](Collider* x, Collider* y) { return x->physicsId() < y->physicsId(); });
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -285,6 +350,94 @@ bool PhysicsWorld::checkCapsule(const Vector3& a, const Vector3& b, float radius
     OverlapCollector cb(static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers), &probe);
     impl_->world.contactTest(&probe, cb);
     return cb.found;
+}
+
+// ---- candidates ----------------------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::rebuildStaticTree() {
+    staticTreeDirty = false;
+    std::vector<StaticQueryTree::Item> items;
+    for (Collider* c : colliders) {
+        if (!c->object_ || c->body_ || c->movable_) continue;
+        const btBroadphaseProxy* proxy = c->object_->getBroadphaseHandle();
+        if (!proxy) continue;
+        const bool solid = (c->object_->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
+        items.push_back({c->object_, proxy->m_aabbMin, proxy->m_aabbMax,
+                         static_cast<std::uint32_t>(proxy->m_collisionFilterGroup), solid});
+    }
+    staticTree.build(std::move(items));
+}
+
+template <class F>
+void PhysicsWorld::Impl::forEachMoving(std::uint32_t mask, F&& f) {
+    const std::uint32_t layers = mask & occupiedLayers;
+    if (layers == 0) return;
+    ++queryStamp;
+    for (std::uint32_t bits = layers; bits; bits &= bits - 1) {
+        const auto l = static_cast<std::size_t>(std::countr_zero(bits));
+        for (Rigidbody* rb : bodiesByLayer[l]) {
+            if (rb->queryStamp_ == queryStamp) continue;
+            rb->queryStamp_ = queryStamp;
+            if (!rb->parts_.empty()) f(static_cast<btCollisionObject*>(rb->body_));
+            for (Collider* r : rb->riders_)
+                if (r->object_) f(r->object_);
+        }
+        for (Collider* c : movableByLayer[l]) {
+            if (c->queryStamp_ == queryStamp) continue;
+            c->queryStamp_ = queryStamp;
+            f(c->object_);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::castRay(const btVector3& from, const btVector3& to, std::uint32_t mask,
+                                 bool triggers, btCollisionWorld::RayResultCallback& cb) {
+    staticTree.segment(from, to, btVector3(0, 0, 0), mask, triggers, cb.m_closestHitFraction,
+                       [&](const StaticQueryTree::Item& it) { rayObject(it.object, from, to, cb); });
+    forEachMoving(mask, [&](btCollisionObject* o) {
+        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!proxy || !proxyMatches(proxy, mask, triggers)) return;
+        if (!segmentTouchesBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax, cb.m_closestHitFraction)) return;
+        rayObject(o, from, to, cb);
+    });
+}
+
+void PhysicsWorld::Impl::castShape(const btConvexShape& shape, const btTransform& start,
+                                   const btTransform& end, std::uint32_t mask, bool triggers,
+                                   btCollisionWorld::ConvexResultCallback& cb) {
+    btVector3 mn, mx;
+    shape.getAabb(start, mn, mx);
+    const btVector3 grow = (mx - mn) * btScalar(0.5);
+    const btVector3 from = (mn + mx) * btScalar(0.5);
+    const btVector3 to = from + (end.getOrigin() - start.getOrigin());
+    auto test = [&](btCollisionObject* o) {
+        btCollisionWorld::objectQuerySingle(&shape, start, end, o, o->getCollisionShape(),
+                                            o->getWorldTransform(), cb, 0);
+    };
+    staticTree.segment(from, to, grow, mask, triggers, cb.m_closestHitFraction,
+                       [&](const StaticQueryTree::Item& it) { test(it.object); });
+    forEachMoving(mask, [&](btCollisionObject* o) {
+        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!proxy || !proxyMatches(proxy, mask, triggers)) return;
+        if (!segmentTouchesBox(from, to, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow,
+                               cb.m_closestHitFraction))
+            return;
+        test(o);
+    });
+}
+
+template <class F>
+void PhysicsWorld::Impl::overlapBox(const btVector3& min, const btVector3& max, std::uint32_t mask,
+                                    bool triggers, F&& f) {
+    staticTree.overlap(min, max, mask, triggers, [&](const StaticQueryTree::Item& it) { f(it.object); });
+    forEachMoving(mask, [&](btCollisionObject* o) {
+        const btBroadphaseProxy* p = o->getBroadphaseHandle();
+        if (!p) return;
+        if (p->m_aabbMin.x() > max.x() || p->m_aabbMax.x() < min.x() || p->m_aabbMin.y() > max.y() ||
+            p->m_aabbMax.y() < min.y() || p->m_aabbMin.z() > max.z() || p->m_aabbMax.z() < min.z())
+            return;
+        f(o);
+    });
 }
 
 }  // namespace engine

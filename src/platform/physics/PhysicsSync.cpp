@@ -39,6 +39,7 @@ void PhysicsWorld::Impl::syncStandalone(Collider& c) {
     if (!c.body_ && !c.movable_) {
         c.movable_ = true;  // a static that code moves: synced before queries from now on
         bucketsDirty = true;
+        staticTreeDirty = true;
     }
     if (!c.body_) wakeTouching(c.object_);
 }
@@ -108,6 +109,7 @@ void PhysicsWorld::Impl::syncAll() {
         if (c.gameObject().layer() != c.syncedLayer_) {
             c.syncedLayer_ = c.gameObject().layer();
             if (c.object_) refreshProxy(c.object_);
+            if (c.object_ && !c.body_) staticTreeDirty = true;
             if (c.body_) {
                 updateLayerBits(*c.body_);
                 if (c.inCompound_) refreshProxy(c.body_->body_);
@@ -158,7 +160,9 @@ void PhysicsWorld::Impl::syncForQuery(int mask) {
         for (Rigidbody* rb : bodiesByLayer[l]) syncBodyPose(*rb);
         for (Collider* c : movableByLayer[l]) syncStandalone(*c);
     }
+    if (staticTreeDirty) rebuildStaticTree();
 }
+
 void PhysicsWorld::Impl::writeBackPoses() {
     if (writeOrderDirty) {
         writeOrderDirty = false;

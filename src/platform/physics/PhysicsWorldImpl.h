@@ -16,6 +16,7 @@
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsQueryTree.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -37,6 +38,16 @@ inline btTransform shapePose(const Collider& c) {
 }
 inline btTransform objectPose(const Transform& t) {
     return btTransform(bt(t.rotation()), bt(t.position()));
+}
+
+// Receivers of an event: a component that is not itself a piece of the physics machinery.
+inline bool hasReceivers(GameObject& go) {
+    for (const auto& comp : go.components()) {
+        Component* c = comp.get();
+        if (dynamic_cast<Collider*>(c) || dynamic_cast<Rigidbody*>(c)) continue;
+        if (!c->isDestroyed() && c->isActiveAndEnabled()) return true;
+    }
+    return false;
 }
 
 // The effective shape scale: terrain ignores scale, everything else uses the lossy scale's magnitudes.
@@ -87,6 +98,10 @@ struct PhysicsWorld::Impl {
     std::array<std::vector<Collider*>, 32> movableByLayer;
     std::uint32_t occupiedLayers = 0;
     bool bucketsDirty = true;
+    // Queries: the statics code never moved, in a tree of their own; the rest by layer (above).
+    StaticQueryTree staticTree;
+    bool staticTreeDirty = true;
+    unsigned queryStamp = 0;  // marks objects already visited by the current query
 
     // Events.
     struct Contact {
@@ -144,6 +159,11 @@ struct PhysicsWorld::Impl {
 
     // Every step, for every pair the broadphase keeps: rules may have changed since the pair was made.
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
+
+    // Whether a pair that may meet needs Bullet's contacts: when one party is a dynamic body that the
+    // contact pushes, or some component of either party hears the events. A kinematic body against the
+    // level, unheard, costs no narrow phase.
+    static bool needsContacts(const btCollisionObject* o0, const btCollisionObject* o1);
 
     // Pairs of compound parts are filtered one by one.
     static bool childPair(const btCollisionShape* s0, const btCollisionShape* s1);
@@ -235,6 +255,19 @@ struct PhysicsWorld::Impl {
         if (childIndex < 0 || childIndex >= cs->getNumChildShapes()) return nullptr;
         return static_cast<Collider*>(cs->getChildShape(childIndex)->getUserPointer());
     }
+
+    void rebuildStaticTree();
+    // The bodies (with their riders) and moved statics on the mask's layers, each once.
+    template <class F>
+    void forEachMoving(std::uint32_t mask, F&& f);
+    // A ray or a convex shape's sweep against the candidates, through the callback's rules.
+    void castRay(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers,
+                 btCollisionWorld::RayResultCallback& cb);
+    void castShape(const btConvexShape& shape, const btTransform& start, const btTransform& end,
+                   std::uint32_t mask, bool triggers, btCollisionWorld::ConvexResultCallback& cb);
+    // The objects whose bounds touch the box: f(const btCollisionObject*).
+    template <class F>
+    void overlapBox(const btVector3& min, const btVector3& max, std::uint32_t mask, bool triggers, F&& f);
 
     RaycastHit makeHit(Collider& c, const btVector3& point, const btVector3& normal, float distance,
                        int tri) const;

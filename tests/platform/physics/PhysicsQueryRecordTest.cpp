@@ -1,13 +1,19 @@
 // Every query kind on a fixed random scene of boxes, spheres and capsules (rotated, offset, on several
 // layers, triggers among them, some moving with bodies), against the results recorded when the queries
-// ran on Bullet's own ray and sweep tests. Faster query code must give the same hits, points, normals and
-// distances: no rule may change.
+// ran on Bullet's own ray and sweep tests. Faster query code must find the same colliders in the same
+// order, with the same points, normals and distances: no rule may change.
+//
+// Rays are now exact against the primitives, where Bullet's convex cast stopped within about 2 cm of the
+// surface of round shapes. For rays the recorded values therefore hold to that tolerance, and the exact
+// surface to 1e-4: each hit point lies on its collider's surface, its normal is the surface normal
+// there, and its distance is the distance from the ray's origin.
 //
 // To record afresh (only after a deliberate rule change): DH_RECORD_PHYSICS_QUERIES=<file> runs the
 // queries and writes the table that PhysicsQueryRecord.inc holds.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -133,9 +139,56 @@ QueryTriggerInteraction triggersFor(Lcg& r) {
     return t[r.pick(3)];
 }
 
-// Runs every query kind from one stream of random inputs and lists what each found.
-std::vector<Row> runQueries(Scene& s) {
+// How far a ray's hit lies off its collider's surface: the point's distance from the surface, the normal's
+// difference from the surface normal there, and the distance's difference from the travelled length.
+float surfaceError(const Collider& c, const Vector3& origin, const RaycastHit& h) {
+    const Vector3 p = h.point;
+    const Vector3 s = c.transform().lossyScale();
+    const Vector3 abs(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
+    float err = std::fabs(Vector3::distance(origin, p) - h.distance);
+    Vector3 normal;
+    if (const auto* b = dynamic_cast<const BoxCollider*>(&c)) {
+        const Quaternion r = c.shapeWorldRotation();
+        const Vector3 local = Quaternion::inverse(r) * (p - c.shapeWorldPosition());
+        const Vector3 half = Vector3::scale(b->size(), abs) * 0.5f;
+        int face = 0;
+        float nearest = 1e30f;
+        for (int k = 0; k < 3; ++k) {
+            const float off = std::fabs(std::fabs(local[k]) - half[k]);
+            if (off < nearest) {
+                nearest = off;
+                face = k;
+            }
+            err = std::max(err, std::fabs(local[k]) - half[k]);  // outside the box
+        }
+        err = std::max(err, nearest);
+        Vector3 n;
+        n[face] = local[face] < 0 ? -1.0f : 1.0f;
+        normal = r * n;
+    } else if (const auto* sp = dynamic_cast<const SphereCollider*>(&c)) {
+        const Vector3 centre = c.shapeWorldPosition();
+        const float radius = std::fabs(sp->radius()) * std::max({abs.x, abs.y, abs.z});
+        err = std::max(err, std::fabs(Vector3::distance(p, centre) - radius));
+        normal = (p - centre).normalized();
+    } else if (const auto* cap = dynamic_cast<const CapsuleCollider*>(&c)) {
+        Vector3 a, b;
+        float radius;
+        cap->worldSegment(a, b, radius);
+        const Vector3 ab = b - a;
+        const float t =
+            ab.sqrMagnitude() > 0 ? std::clamp(Vector3::dot(p - a, ab) / ab.sqrMagnitude(), 0.0f, 1.0f) : 0;
+        const Vector3 q = a + ab * t;
+        err = std::max(err, std::fabs(Vector3::distance(p, q) - radius));
+        normal = (p - q).normalized();
+    }
+    return std::max(err, Vector3::distance(normal, h.normal));
+}
+
+// Runs every query kind from one stream of random inputs and lists what each found; `rayError` gets the
+// largest surfaceError of the ray hits.
+std::vector<Row> runQueries(Scene& s, float& rayError) {
     std::vector<Row> rows;
+    rayError = 0.0f;
     Lcg r(77);
     auto add = [&](int q, int kind, const RaycastHit* h, bool found) {
         Row row{q, kind, found ? s.indexOf(h ? h->collider() : nullptr) : -1, 0, 0, 0, 0, 0, 0, 0};
@@ -170,13 +223,19 @@ std::vector<Row> runQueries(Scene& s) {
         const Vector3 other = origin + r.direction() * r.in(0.0f, 3.0f);
         RaycastHit hit;
         switch (kind) {
-            case Ray:
-                add(q, kind, &hit, Physics::raycast(origin, dir, hit, length, mask, triggers));
+            case Ray: {
+                const bool found = Physics::raycast(origin, dir, hit, length, mask, triggers);
+                add(q, kind, &hit, found);
+                if (found) rayError = std::max(rayError, surfaceError(*hit.collider(), origin, hit));
                 break;
+            }
             case RayAll: {
                 const auto all = Physics::raycastAll(origin, dir, length, mask, triggers);
                 if (all.empty()) add(q, kind, nullptr, false);
-                for (const RaycastHit& h : all) add(q, kind, &h, true);
+                for (const RaycastHit& h : all) {
+                    add(q, kind, &h, true);
+                    rayError = std::max(rayError, surfaceError(*h.collider(), origin, h));
+                }
                 break;
             }
             case SphereCast:
@@ -219,7 +278,8 @@ std::string describe(const Row& r) {
 
 TEST(PhysicsQueryRecordTest, EveryQueryKindFindsWhatItFoundBefore) {
     Scene scene;
-    const std::vector<Row> rows = runQueries(scene);
+    float rayError = 0.0f;
+    const std::vector<Row> rows = runQueries(scene, rayError);
     if (const char* path = std::getenv("DH_RECORD_PHYSICS_QUERIES")) {
         std::FILE* f = std::fopen(path, "w");
         ASSERT_NE(f, nullptr) << path;
@@ -240,14 +300,19 @@ TEST(PhysicsQueryRecordTest, EveryQueryKindFindsWhatItFoundBefore) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& a = rows[i];
         const Row& b = kRecorded[i];
+        // Bullet's convex cast of a ray ended within this of the surface; a normal there within this.
+        const bool ray = a.kind == Ray || a.kind == RayAll;
+        const float at = ray ? 0.03f : 1e-4f;
+        const float facing = ray ? 0.1f : 1e-4f;
         const bool same = a.query == b.query && a.kind == b.kind && a.collider == b.collider &&
-                          std::fabs(a.px - b.px) <= 1e-4f && std::fabs(a.py - b.py) <= 1e-4f &&
-                          std::fabs(a.pz - b.pz) <= 1e-4f && std::fabs(a.nx - b.nx) <= 1e-4f &&
-                          std::fabs(a.ny - b.ny) <= 1e-4f && std::fabs(a.nz - b.nz) <= 1e-4f &&
-                          std::fabs(a.d - b.d) <= 1e-4f;
+                          std::fabs(a.px - b.px) <= at && std::fabs(a.py - b.py) <= at &&
+                          std::fabs(a.pz - b.pz) <= at && std::fabs(a.nx - b.nx) <= facing &&
+                          std::fabs(a.ny - b.ny) <= facing && std::fabs(a.nz - b.nz) <= facing &&
+                          std::fabs(a.d - b.d) <= at;
         EXPECT_TRUE(same) << "now:    " << describe(a) << "\nbefore: " << describe(b);
         if (a.collider >= 0) ++hits;
     }
     // The scene is dense enough that most kinds hit something.
     EXPECT_GT(hits, 300);
+    EXPECT_LT(rayError, 1e-4f);
 }
