@@ -1,8 +1,11 @@
 // Closest-hit rays and sphere casts against 50, 500 and 5,000 static boxes: through the engine layer
 // (engine::Physics) and on bare Bullet, with the same boxes, the same rays and the same world settings.
+// The engine benchmarks also report engine_over_bare: their time over bare Bullet's, side by side.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -99,32 +102,88 @@ struct BareScene {
     }
 };
 
+// One pass of the ray set (closest hits) and of the sphere-cast set, on each implementation.
+int raysEngine(const Scene& scene) {
+    int hits = 0;
+    for (const auto& [o, d] : scene.rays) {
+        engine::RaycastHit hit;
+        hits += engine::Physics::raycast(o, d, hit, kRayLength, engine::Physics::AllLayers) ? 1 : 0;
+    }
+    return hits;
+}
+
+int raysBare(BareScene& s) {
+    int hits = 0;
+    for (const auto& [o, d] : s.scene.rays) {
+        const btVector3 from(o.x, o.y, o.z);
+        const btVector3 to = from + btVector3(d.x, d.y, d.z) * kRayLength;
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        s.world.rayTest(from, to, cb);
+        hits += cb.hasHit() ? 1 : 0;
+    }
+    return hits;
+}
+
+int spheresEngine(const Scene& scene) {
+    int hits = 0;
+    for (const auto& [o, d] : scene.rays) {
+        engine::RaycastHit hit;
+        hits += engine::Physics::sphereCast(o, kSphereRadius, d, hit, kRayLength, engine::Physics::AllLayers)
+                    ? 1
+                    : 0;
+    }
+    return hits;
+}
+
+int spheresBare(BareScene& s) {
+    btSphereShape sphere(kSphereRadius);
+    int hits = 0;
+    for (const auto& [o, d] : s.scene.rays) {
+        const btVector3 from(o.x, o.y, o.z);
+        const btVector3 to = from + btVector3(d.x, d.y, d.z) * kRayLength;
+        btCollisionWorld::ClosestConvexResultCallback cb(from, to);
+        s.world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                btTransform(btQuaternion::getIdentity(), to), cb, 0);
+        hits += cb.hasHit() ? 1 : 0;
+    }
+    return hits;
+}
+
+// The engine layer's time over the bare libraries' for the same set, side by side: the median of five
+// alternating timed passes of each.
+template <class E, class B>
+double engineOverBare(E&& engineRun, B&& bareRun) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    for (int rep = 0; rep < 5; ++rep) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(engineRun());
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(bareRun());
+        const auto t2 = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(t1 - t0).count() /
+                         std::chrono::duration<double>(t2 - t1).count());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[2];
+}
+
 void BM_RayEngine(benchmark::State& state) {
     EngineScene s(static_cast<int>(state.range(0)));
     int hits = 0;
-    for (auto _ : state) {
-        for (const auto& [o, d] : s.scene.rays) {
-            engine::RaycastHit hit;
-            hits += engine::Physics::raycast(o, d, hit, kRayLength, engine::Physics::AllLayers) ? 1 : 0;
-        }
-    }
+    for (auto _ : state) hits += raysEngine(s.scene);
     benchmark::DoNotOptimize(hits);
     state.SetItemsProcessed(state.iterations() * kRays);
     state.counters["hit_frac"] = static_cast<double>(hits) / static_cast<double>(state.iterations() * kRays);
+    BareScene bare(static_cast<int>(state.range(0)));
+    state.counters["engine_over_bare"] =
+        engineOverBare([&] { return raysEngine(s.scene); }, [&] { return raysBare(bare); });
 }
 
 void BM_RayBare(benchmark::State& state) {
     BareScene s(static_cast<int>(state.range(0)));
     int hits = 0;
-    for (auto _ : state) {
-        for (const auto& [o, d] : s.scene.rays) {
-            const btVector3 from(o.x, o.y, o.z);
-            const btVector3 to = from + btVector3(d.x, d.y, d.z) * kRayLength;
-            btCollisionWorld::ClosestRayResultCallback cb(from, to);
-            s.world.rayTest(from, to, cb);
-            hits += cb.hasHit() ? 1 : 0;
-        }
-    }
+    for (auto _ : state) hits += raysBare(s);
     benchmark::DoNotOptimize(hits);
     state.SetItemsProcessed(state.iterations() * kRays);
     state.counters["hit_frac"] = static_cast<double>(hits) / static_cast<double>(state.iterations() * kRays);
@@ -133,33 +192,18 @@ void BM_RayBare(benchmark::State& state) {
 void BM_SphereCastEngine(benchmark::State& state) {
     EngineScene s(static_cast<int>(state.range(0)));
     int hits = 0;
-    for (auto _ : state) {
-        for (const auto& [o, d] : s.scene.rays) {
-            engine::RaycastHit hit;
-            hits +=
-                engine::Physics::sphereCast(o, kSphereRadius, d, hit, kRayLength, engine::Physics::AllLayers)
-                    ? 1
-                    : 0;
-        }
-    }
+    for (auto _ : state) hits += spheresEngine(s.scene);
     benchmark::DoNotOptimize(hits);
     state.SetItemsProcessed(state.iterations() * kRays);
+    BareScene bare(static_cast<int>(state.range(0)));
+    state.counters["engine_over_bare"] =
+        engineOverBare([&] { return spheresEngine(s.scene); }, [&] { return spheresBare(bare); });
 }
 
 void BM_SphereCastBare(benchmark::State& state) {
     BareScene s(static_cast<int>(state.range(0)));
-    btSphereShape sphere(kSphereRadius);
     int hits = 0;
-    for (auto _ : state) {
-        for (const auto& [o, d] : s.scene.rays) {
-            const btVector3 from(o.x, o.y, o.z);
-            const btVector3 to = from + btVector3(d.x, d.y, d.z) * kRayLength;
-            btCollisionWorld::ClosestConvexResultCallback cb(from, to);
-            s.world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), cb, 0);
-            hits += cb.hasHit() ? 1 : 0;
-        }
-    }
+    for (auto _ : state) hits += spheresBare(s);
     benchmark::DoNotOptimize(hits);
     state.SetItemsProcessed(state.iterations() * kRays);
 }
