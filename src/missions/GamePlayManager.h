@@ -35,7 +35,7 @@ class GamePlayManager : public engine::Component {
   public:
     struct GunReward {
         std::string name;
-        const engine::Sprite* gunImage = nullptr;
+        engine::Sprite* gunImage = nullptr;
         int gunLevelsToUnlock = 0;  // first clears that earn the gun
     };
     enum class CounterType { ForWinGame = 0, ForFailGame = 1 };
@@ -128,7 +128,7 @@ class GamePlayManager : public engine::Component {
     engine::Ref<engine::GameObject> CloseRewardPanelButton;
 
     // The launch reference of the weapons' projectiles.
-    engine::Ref<engine::Transform> MainCamTransform;
+    engine::Ref<engine::GameObject> MainCamTransform;
 
     // ---- victory and level complete -------------------------------------------------------------------
     engine::Ref<engine::GameObject> VictoryPanel;

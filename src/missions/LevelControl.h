@@ -35,8 +35,8 @@ class LevelControl : public engine::Component {
 
     // ---- mission set-up (editor) ------------------------------------------------------------------
     std::vector<EnemyWave> enemyWave;
-    int TotalWaves = 1;  // overwritten with the number of waves at the start
-    engine::Ref<engine::Transform> StartPoint;
+    int TotalWaves = 1;                          // overwritten with the number of waves at the start
+    engine::Ref<engine::GameObject> StartPoint;  // its transform: where the player starts, facing
     bool isIncludeBoss = false;
     std::vector<int> bossWaveNo;                   // wave numbers (from 0) that bring a boss
     engine::Ref<engine::GameObject> BossAlert;     // the red alert shown on a boss wave

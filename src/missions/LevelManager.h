@@ -61,6 +61,7 @@ class LevelManager : public engine::Component {
     static std::string missionPath(int mode, int n);
 
   private:
-    void buildMission();
+    // Steps 1 and 2; false when there is nothing to hand over.
+    bool buildMission();
     void handOver();
 };

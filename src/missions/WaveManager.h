@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "enemies/MultiDimensionalInt.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
@@ -23,14 +24,6 @@ class WarmupText;
 
 class WaveManager : public engine::Component {
   public:
-    // One wave: per spawner index, its count, active limit, delay and template index.
-    struct MultiDimensionalInt {
-        std::vector<int> NpcCounts;
-        std::vector<int> NpcLoads;
-        std::vector<float> NpcDelay;
-        std::vector<int> NpcTypes;
-    };
-
     static constexpr float kWaveCompleteTime = 3.0f;
     static constexpr float kWarmupFadeShift = 9.0f;  // units per second
 
@@ -65,9 +58,12 @@ class WaveManager : public engine::Component {
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+    // Started when the director starts and by a spawner when a wave's last dinosaur is gone.
     engine::Routine StartWave();
 
   private:
+    void setWarmup(float seconds, bool begins, bool complete);
+    void handOutWave();
     float fadeAlpha_ = 0.0f;
     bool fading_ = false;
 };
