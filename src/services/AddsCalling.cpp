@@ -27,8 +27,13 @@ void AddsCalling::Start() {
     engine::DeviceServices::get().setKeepScreenAwake(true);
     engine::dontDestroyOnLoad(gameObject());
     _MediationAdsManager = MediationAdsManager::Instance;
-    if (!_MediationAdsManager)
+    MediationAdsManager* m = _MediationAdsManager.get();
+    if (!m) {
         Log::error("AddsCalling: no MediationAdsManager found; advertisements are off this run");
+        return;
+    }
+    m->RewardEarned.add(*this, [this] { ClaimReward(); });
+    m->AdsReloaded.add(*this, [this] { CanShowAppOpen = true; });
 }
 
 void AddsCalling::OnApplicationPause(bool paused) {
@@ -77,11 +82,8 @@ void AddsCalling::ShowAds() {
     if (auto* m = manager("ShowAds")) m->ShowInterstitial();
 }
 
-void AddsCalling::ShowRewardedAds(std::function<void()> m_Reward) {
-    RewardHandler h;
-    h.fn = std::move(m_Reward);
-    if (h.fn) h.sceneHandle = engine::Engine::get().activeSceneHandle();
-    showRewarded(std::move(h));
+void AddsCalling::ShowRewardedAds() {
+    showRewarded({});
 }
 
 void AddsCalling::showRewarded(RewardHandler handler) {
@@ -113,23 +115,15 @@ void AddsCalling::AppOpenState(bool status) {
 
 void AddsCalling::ClaimReward() {
     if (!Reward) return;
-    bool alive;
-    if (Reward.owned) {
-        auto token = Reward.owner.lock();
-        alive = token && *token;
-    } else {
-        alive = Reward.sceneHandle == engine::Engine::get().activeSceneHandle();
-    }
-    if (!alive) {
-        Log::warning(
-            "AddsCalling: the reward handler belongs to an object or scene that is gone; reward dropped");
-        Reward = {};
+    // Taken out before it runs: a handler that asks for another rewarded video stores its own anew.
+    RewardHandler handler = std::move(Reward);
+    Reward = {};
+    const auto token = handler.owner.lock();
+    if (!token || !*token) {
+        Log::warning("AddsCalling: the owner of the reward handler is gone; the reward is dropped");
         return;
     }
-    // Run a copy, so the stored handler is not destroyed while it runs; cleared afterwards.
-    auto fn = Reward.fn;
-    fn();
-    Reward = {};
+    handler.fn();
 }
 
 engine::Routine AddsCalling::SetTime() {

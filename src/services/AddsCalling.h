@@ -14,14 +14,12 @@ class MediationAdsManager;
 
 class AddsCalling : public engine::Component {
   public:
-    // The pending reward handler of the last rewarded request. It is bound to an owner (the component or
-    // object that asked) or, when none is given, to the scene that was active when it was stored; once
-    // that is gone the handler is dropped instead of called.
+    // The pending reward handler of the last rewarded request, bound to its owner (the component or
+    // object that asked): once the owner is gone the handler is dropped instead of called. An owner kept
+    // across scene loads keeps its handler.
     struct RewardHandler {
         std::function<void()> fn;
         std::weak_ptr<bool> owner;
-        bool owned = false;
-        int sceneHandle = 0;
         explicit operator bool() const { return static_cast<bool>(fn); }
     };
 
@@ -55,22 +53,22 @@ class AddsCalling : public engine::Component {
     void HideNativeBanner();
     // Interstitial; the installation's first one also allows app-open advertisements from then on.
     void ShowAds();
-    // Rewarded video. A given handler replaces the stored one (an unpaid earlier one is dropped); an empty
-    // one keeps it. The handler runs at most once, when the reward is earned. This form binds the handler
-    // to the active scene; the other binds it to an owner (anything with a lifeToken()).
-    void ShowRewardedAds(std::function<void()> m_Reward = {});
+    // Rewarded video. The handler (owned by `owner`, anything with a lifeToken()) replaces the stored
+    // one, an unpaid earlier one is dropped; it runs at most once, when the reward is earned. The form
+    // without a handler keeps the stored one.
     template <class Owner>
     void ShowRewardedAds(Owner& owner, std::function<void()> m_Reward) {
         RewardHandler h;
         h.fn = std::move(m_Reward);
-        h.owner = owner.lifeToken().watch();
-        h.owned = true;
+        if (h.fn) h.owner = owner.lifeToken().watch();
         showRewarded(std::move(h));
     }
+    void ShowRewardedAds();
     void ShowAppOpenAd();
     bool CanShowAppOpenAd() const;
     void AppOpenState(bool status);
-    // Called by the manager when a rewarded advertisement reports its reward.
+    // Pays the stored reward (the manager's RewardEarned event); a handler whose owner is gone is dropped
+    // with a warning.
     void ClaimReward();
 
     // ---- store page and rating --------------------------------------------------------------------

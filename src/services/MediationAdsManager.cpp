@@ -1,39 +1,21 @@
 #include "services/MediationAdsManager.h"
 
-#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/SdkCore.h"
+#include "services/AdUnitRotation.h"
 #include "services/AddIds.h"
-#include "services/AddsCalling.h"
 
 using engine::AdFormat;
 using engine::Log;
 using engine::maskSecret;
 
 engine::Ref<MediationAdsManager> MediationAdsManager::Instance;
-
-namespace {
-
-std::vector<std::string> nonEmpty(std::initializer_list<const std::string*> ids) {
-    std::vector<std::string> out;
-    for (const std::string* id : ids) {
-        if (!id->empty()) out.push_back(*id);
-    }
-    return out;
-}
-
-// Position of the first exact match, or `fallback` when the id is not in the list.
-int positionOf(const std::vector<std::string>& ids, const std::string& id, int fallback) {
-    auto it = std::find(ids.begin(), ids.end(), id);
-    return it == ids.end() ? fallback : static_cast<int>(it - ids.begin());
-}
-
-}  // namespace
 
 engine::MediationSdk& MediationAdsManager::sdk() const {
     return engine::MediationSdk::get();
@@ -111,137 +93,6 @@ engine::Routine MediationAdsManager::PrepareFormats() {
     Logger("Rewarded Initialized");
 }
 
-// ---- banner --------------------------------------------------------------------------------------------
-
-void MediationAdsManager::InitializeBannerAds() {
-    auto& ev = sdk().events(AdFormat::Banner);
-    ev.loaded.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
-        OnBannerAdLoadedEvent(id, info);
-    });
-    ev.loadFailed.add(*this, [this](const std::string& id, const engine::AdErrorInfo& e) {
-        OnBannerAdLoadFailedEvent(id, e);
-    });
-    ev.clicked.add(*this, [this](const std::string& id, const engine::AdInfo& info) {
-        OnBannerAdClickedEvent(id, info);
-    });
-    ev.revenuePaid.add(
-        *this, [this](const std::string& id, const engine::AdInfo& info) { OnAdRevenuePaidEvent(id, info); });
-    _bannerAdUnitIds =
-        nonEmpty({&AddIds::BannerAdUnitId, &AddIds::BannerAdUnitId2, &AddIds::BannerAdUnitId3});
-    _currentBannerIndex = 0;
-    Log::info("[Ads] banner prepared ({0} ad unit ids)", static_cast<int>(_bannerAdUnitIds->size()));
-}
-
-void MediationAdsManager::ShowBanner() {
-    if (!_bannerAdUnitIds || _bannerAdUnitIds->empty()) {
-        Log::warning("No banner ad unit IDs configured.");
-        return;
-    }
-    const std::string id = (*_bannerAdUnitIds)[_currentBannerIndex];
-    if (!IsBannerLoaded) {
-        sdk().createBanner(id, engine::AdViewPosition::TopRight);
-        sdk().setBannerWidth(id, kBannerWidth);
-        stopBannerTimeout();
-        _bannerTimeoutRoutine = startRoutine("BannerTimeout", BannerTimeout(id));
-    }
-    sdk().showBanner(id);
-}
-
-void MediationAdsManager::HideBanner() {
-    if (_bannerAdUnitIds && !_bannerAdUnitIds->empty()) {
-        sdk().hideBanner((*_bannerAdUnitIds)[_currentBannerIndex]);
-    } else {
-        sdk().hideBanner(AddIds::BannerAdUnitId);
-    }
-}
-
-void MediationAdsManager::stopBannerTimeout() {
-    if (_bannerTimeoutRoutine) stopRoutine(_bannerTimeoutRoutine);
-    _bannerTimeoutRoutine = {};
-}
-
-engine::Routine MediationAdsManager::BannerTimeout(std::string adUnitId) {
-    co_await engine::WaitForSecondsRealtime(kBannerTimeout);
-    _bannerTimeoutRoutine = {};
-    if (!IsBannerLoaded) {
-        Log::warning("Banner {0} did not load within {1} s", maskSecret(adUnitId), kBannerTimeout);
-        TryNextBannerAdUnit(adUnitId);
-    }
-}
-
-void MediationAdsManager::OnBannerAdLoadedEvent(const std::string&, const engine::AdInfo& adInfo) {
-    Log::info("Loaded Banner");
-    Log::info("Banner load latency: {0} ms", adInfo.latencyMillis);
-    IsBannerLoaded = true;
-    stopBannerTimeout();
-}
-
-void MediationAdsManager::OnBannerAdLoadFailedEvent(const std::string& adUnitId,
-                                                    const engine::AdErrorInfo& error) {
-    Log::error("Banner ad failed to load: code {0}, {1}", error.code, error.message);
-    Log::info("Banner load latency: {0} ms", error.latencyMillis);
-    IsBannerLoaded = false;
-    stopBannerTimeout();
-    TryNextBannerAdUnit(adUnitId);
-}
-
-void MediationAdsManager::TryNextBannerAdUnit(const std::string& failedAdUnitId) {
-    if (!_bannerAdUnitIds || _bannerAdUnitIds->empty()) return;
-    const auto& ids = *_bannerAdUnitIds;
-    const int i = positionOf(ids, failedAdUnitId, _currentBannerIndex);
-    if (i + 1 >= static_cast<int>(ids.size())) {
-        Log::warning("All configured banner ad unit IDs failed to load or timed out.");
-        return;
-    }
-    const int old = _currentBannerIndex;
-    _currentBannerIndex = i + 1;
-    IsBannerLoaded = false;
-    Log::info("Switching to next banner ad unit ID: {0}", maskSecret(ids[_currentBannerIndex]));
-    sdk().destroyBanner(ids[old]);
-    ShowBanner();
-}
-
-// ---- medium rectangle -----------------------------------------------------------------------------------
-
-void MediationAdsManager::InitializeMRecAds() {
-    auto& ev = sdk().events(AdFormat::MRec);
-    ev.loaded.add(
-        *this, [this](const std::string& id, const engine::AdInfo& info) { OnMRecAdLoadedEvent(id, info); });
-    ev.loadFailed.add(*this, [this](const std::string& id, const engine::AdErrorInfo& e) {
-        OnMRecAdLoadFailedEvent(id, e);
-    });
-    ev.clicked.add(
-        *this, [this](const std::string& id, const engine::AdInfo& info) { OnMRecAdClickedEvent(id, info); });
-    ev.revenuePaid.add(
-        *this, [this](const std::string& id, const engine::AdInfo& info) { OnAdRevenuePaidEvent(id, info); });
-    Log::info("[Ads] medium rectangle prepared");
-}
-
-void MediationAdsManager::ShowNativeBanner() {
-    const std::string& id = AddIds::MediumRectangleAdUnitId;
-    if (!IsMRecLoaded) {
-        sdk().createMRec(id, engine::AdViewPosition::BottomLeft);
-        sdk().setMRecWidth(id, kMRecWidth);
-    }
-    sdk().showMRec(id);
-}
-
-void MediationAdsManager::HideNativeBanner() {
-    sdk().hideMRec(AddIds::MediumRectangleAdUnitId);
-}
-
-void MediationAdsManager::OnMRecAdLoadedEvent(const std::string&, const engine::AdInfo& adInfo) {
-    Logger("Loaded MREC");
-    Log::info("MREC load latency: {0} ms", adInfo.latencyMillis);
-    IsMRecLoaded = true;
-}
-
-void MediationAdsManager::OnMRecAdLoadFailedEvent(const std::string&, const engine::AdErrorInfo& error) {
-    Log::error("MREC ad failed to load: code {0}, {1}", error.code, error.message);
-    Log::info("MREC load latency: {0} ms", error.latencyMillis);
-    IsMRecLoaded = false;
-}
-
 // ---- interstitial ---------------------------------------------------------------------------------------
 
 void MediationAdsManager::InitializeInterstitialAds() {
@@ -264,7 +115,7 @@ void MediationAdsManager::InitializeInterstitialAds() {
         });
     ev.revenuePaid.add(
         *this, [this](const std::string& id, const engine::AdInfo& info) { OnAdRevenuePaidEvent(id, info); });
-    _interstitialAdUnitIds = nonEmpty(
+    _interstitialAdUnitIds = AdUnitRotation::configured(
         {&AddIds::InterstitialAdUnitId, &AddIds::InterstitialAdUnitId2, &AddIds::InterstitialAdUnitId3});
     _currentInterstitialIndex = 0;
     Log::info("[Ads] interstitial prepared ({0} ad unit ids)",
@@ -327,12 +178,13 @@ void MediationAdsManager::OnInterstitialFailedEvent(const std::string& adUnitId,
     Log::error("Interstitial ad failed to load: code {0}, {1}", error.code, error.message);
     if (!_interstitialAdUnitIds || _interstitialAdUnitIds->empty()) return;
     const auto& ids = *_interstitialAdUnitIds;
-    const int i = positionOf(ids, adUnitId, _currentInterstitialIndex);
-    if (i + 1 >= static_cast<int>(ids.size())) {
+    const std::optional<int> next =
+        AdUnitRotation::next(ids, adUnitId, _currentInterstitialIndex, AdUnitRotation::AtEnd::Stop);
+    if (!next) {
         Log::warning("All configured interstitial ad unit IDs failed to load.");
         return;
     }
-    _currentInterstitialIndex = i + 1;
+    _currentInterstitialIndex = *next;
     Log::info("Switching to next interstitial ad unit ID: {0}", maskSecret(ids[_currentInterstitialIndex]));
     startRoutine(LoadInterstitialAfter(kFallbackDelay));
 }
@@ -363,8 +215,8 @@ void MediationAdsManager::InitializeRewardedAds() {
                         [this](const std::string& id, const engine::AdReward& r, const engine::AdInfo& info) {
                             OnRewardedAdReceivedRewardEvent(id, r, info);
                         });
-    _rewardedAdUnitIds =
-        nonEmpty({&AddIds::RewardedAdUnitId, &AddIds::RewardedAdUnitId2, &AddIds::RewardedAdUnitId3});
+    _rewardedAdUnitIds = AdUnitRotation::configured(
+        {&AddIds::RewardedAdUnitId, &AddIds::RewardedAdUnitId2, &AddIds::RewardedAdUnitId3});
     _currentRewardedIndex = 0;
     Log::info("[Ads] rewarded prepared ({0} ad unit ids)", static_cast<int>(_rewardedAdUnitIds->size()));
     LoadRewardedAd();
@@ -413,11 +265,11 @@ void MediationAdsManager::OnRewardedAdDisplayFailedEvent(const std::string&, con
 
 void MediationAdsManager::OnRewardedAdReceivedRewardEvent(const std::string&, const engine::AdReward&,
                                                           const engine::AdInfo&) {
-    if (AddsCalling* facade = AddsCalling::Instance.get()) {
-        facade->ClaimReward();
-    } else {
+    if (RewardEarned.size() == 0) {
         Log::error("MediationAdsManager: no AddsCalling to pay the earned reward");
+        return;
     }
+    RewardEarned.dispatch();
 }
 
 void MediationAdsManager::OnRewardedAdFailedEvent(const std::string& adUnitId,
@@ -425,17 +277,18 @@ void MediationAdsManager::OnRewardedAdFailedEvent(const std::string& adUnitId,
     Log::error("Rewarded ad failed to load: code {0}, {1}", error.code, error.message);
     if (!_rewardedAdUnitIds || _rewardedAdUnitIds->empty()) return;
     const auto& ids = *_rewardedAdUnitIds;
-    const int i = positionOf(ids, adUnitId, _currentRewardedIndex);
+    const int i = AdUnitRotation::positionOf(ids, adUnitId, _currentRewardedIndex);
     Log::error("[AdFallback] Rewarded ad {0} ID ({1}) FAILED to load. Error: {2}", Ordinal(i),
                maskSecret(adUnitId), error.message);
-    const int next = (i + 1) % static_cast<int>(ids.size());
-    if (next == 0 && _currentRewardedIndex == 0) {
+    const std::optional<int> next =
+        AdUnitRotation::next(ids, adUnitId, _currentRewardedIndex, AdUnitRotation::AtEnd::Wrap);
+    if (!next) {
         Log::error("[AdFallback] Rewarded - ALL ad unit IDs failed to load.");
         return;
     }
-    _currentRewardedIndex = next;
-    Log::error("{0}",
-               "[AdFallback] Rewarded switching to " + Ordinal(next) + " ID (" + maskSecret(ids[next]) + ")");
+    _currentRewardedIndex = *next;
+    Log::error("{0}", "[AdFallback] Rewarded switching to " + Ordinal(*next) + " ID (" +
+                          maskSecret(ids[*next]) + ")");
     startRoutine(LoadRewardedAfter(kFallbackDelay));
 }
 
@@ -469,10 +322,10 @@ engine::Routine MediationAdsManager::LoadAdsRoutine() {
     if (!interstitialReady()) LoadInterstitial();
     if (!rewardedReady()) LoadRewardedAd();
     if (AddIds::AppOpenAdUnitId.empty() || !sdk().isAppOpenReady(AddIds::AppOpenAdUnitId)) LoadAppOpen();
-    if (AddsCalling* facade = AddsCalling::Instance.get()) {
-        facade->CanShowAppOpen = true;
-    } else {
+    if (AdsReloaded.size() == 0) {
         Log::warning("MediationAdsManager: no AddsCalling to allow app-open advertisements again");
+    } else {
+        AdsReloaded.dispatch();
     }
 }
 

@@ -2,8 +2,9 @@
 // Drives the advertising mediation SDK for the banner, the medium rectangle, the interstitial, the
 // rewarded and the app-open formats: starts the attribution SDK by consent region, starts the mediation
 // SDK, prepares the formats one by one, and keeps interstitials and rewarded videos loaded, moving on to
-// the next configured ad unit id when a load fails. Revenue and click reports go to analytics and
-// attribution (MediationAdsManagerReports.cpp).
+// the next configured ad unit id when a load fails. It reaches nothing above it: the facade subscribes to
+// its events. The banner and the medium rectangle are in MediationAdsManagerViews.cpp, revenue and click
+// reports to analytics and attribution in MediationAdsManagerReports.cpp.
 
 #include <optional>
 #include <string>
@@ -30,6 +31,12 @@ class MediationAdsManager : public engine::Component {
 
     // ---- editor-set -------------------------------------------------------------------------------
     bool ShowDebug = false;
+
+    // ---- events (owner-bound: a handler whose owner is gone is skipped) ---------------------------
+    // A rewarded advertisement earned its reward.
+    engine::SdkEvent<> RewardEarned;
+    // The reload routine has loaded what was missing; app-open advertisements may show again.
+    engine::SdkEvent<> AdsReloaded;
 
     // ---- state --------------------------------------------------------------------------------------
     engine::RoutineHandle LoadingRoutine;

@@ -101,6 +101,9 @@ TEST_F(AddsCallingTest, AnAppOpenRequestLiftsAFrozenTimeScaleForHalfASecondOfRea
 class RewardContractTest : public AddsCallingTest {
   protected:
     void SetUp() override {
+        // The shop that asks for the videos lives for the run, as a kept placement does.
+        shop_ = &e.createObject("Shop");
+        e.dontDestroyOnLoad(*shop_);
         ads_ = &makeAds();
         runUntilPrepared();
         e.runFor(1.0);
@@ -109,11 +112,12 @@ class RewardContractTest : public AddsCallingTest {
     // Lets the shown video play out (reward at its end) and the next one load.
     void watch() { e.runFor(4.0); }
     AddsCalling* ads_ = nullptr;
+    engine::GameObject* shop_ = nullptr;
 };
 
 TEST_F(RewardContractTest, AHandlerRunsOnceWhenTheRewardIsEarned) {
     int paid = 0;
-    ads_->ShowRewardedAds([&] { ++paid; });
+    ads_->ShowRewardedAds(*shop_, [&] { ++paid; });
     EXPECT_FALSE(ads_->CanShowAppOpen);
     EXPECT_EQ(paid, 0);  // never inside the request
     watch();
@@ -129,8 +133,8 @@ TEST_F(RewardContractTest, AHandlerGivenWhileNothingIsReadyReplacesTheEarlierOne
     ads_->ShowRewardedAds();  // uses the loaded video with no handler yet: its reward pays nothing
     watch();
     int first = 0, second = 0;
-    ads_->ShowRewardedAds([&] { ++first; });
-    ads_->ShowRewardedAds([&] { ++second; });
+    ads_->ShowRewardedAds(*shop_, [&] { ++first; });
+    ads_->ShowRewardedAds(*shop_, [&] { ++second; });
     e.runFor(2.0);
     EXPECT_EQ(first + second, 0);
     ASSERT_TRUE(AddsCalling::Reward);
@@ -144,47 +148,57 @@ TEST_F(RewardContractTest, AHandlerGivenWhileNothingIsReadyReplacesTheEarlierOne
 TEST_F(RewardContractTest, ClosingEarlyPaysNothingAndKeepsTheHandler) {
     sdk().script(engine::AdFormat::Rewarded).defaults.rewardEarned = false;
     int paid = 0;
-    ads_->ShowRewardedAds([&] { ++paid; });
+    ads_->ShowRewardedAds(*shop_, [&] { ++paid; });
     watch();  // this video was loaded before the change and pays at its end
     EXPECT_EQ(paid, 1);
-    ads_->ShowRewardedAds([&] { ++paid; });
+    ads_->ShowRewardedAds(*shop_, [&] { ++paid; });
     watch();
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(AddsCalling::Reward);
 }
 
-TEST_F(RewardContractTest, AHandlerWhoseSceneOrOwnerIsGoneIsDroppedNotCalled) {
+TEST_F(RewardContractTest, AHandlerWhoseOwnerIsGoneIsDroppedWithAWarningAndAKeptOwnerIsPaid) {
     sdk().script(engine::AdFormat::Rewarded).defaults.rewardAfter = 5.0;  // the reward comes late
     e.loadSceneNow("SvcEmptyA");
     // The loaded video still has its earlier outcome; load a late-paying one first.
     ads_->ShowRewardedAds();
     watch();
     e.runFor(4.0);
+    const auto drops = [this] {
+        int n = 0;
+        for (const auto& line : log.lines()) {
+            n += line.level == engine::LogLevel::Warning &&
+                 line.text == "AddsCalling: the owner of the reward handler is gone; the reward is dropped";
+        }
+        return n;
+    };
 
+    // The owner goes with its scene while the video plays.
     int paid = 0;
-    ads_->ShowRewardedAds([&] { ++paid; });
+    auto& panel = e.createObject("RewardPanel");
+    ads_->ShowRewardedAds(panel, [&] { ++paid; });
     e.runFor(1.0);
     e.loadSceneNow("SvcEmptyB");
     e.runFor(6.0);
     EXPECT_EQ(paid, 0);
-    EXPECT_TRUE(log.containsSubstring("reward dropped"));
+    EXPECT_EQ(drops(), 1);
     EXPECT_FALSE(AddsCalling::Reward);
 
-    // Bound to an owner: dropped once the owner is destroyed, paid while the owner lives on.
-    auto& owner = e.createObject("Shop");
-    ads_->ShowRewardedAds(owner, [&] { ++paid; });
-    e.destroy(owner);
+    // The owner is destroyed in the scene that stays.
+    auto& button = e.createObject("RewardButton");
+    ads_->ShowRewardedAds(button, [&] { ++paid; });
+    e.destroy(button);
     e.runFor(7.0);
     EXPECT_EQ(paid, 0);
+    EXPECT_EQ(drops(), 2);
 
-    auto& kept = e.createObject("Keeper");
-    e.dontDestroyOnLoad(kept);
-    e.runFor(3.0);
-    ads_->ShowRewardedAds(kept, [&] { ++paid; });
+    // An owner kept across loads is paid after a scene change.
+    ads_->ShowRewardedAds(*shop_, [&] { ++paid; });
     e.runFor(1.0);
     e.loadSceneNow("SvcEmptyA");
     e.runFor(6.0);
     EXPECT_EQ(paid, 1);
+    EXPECT_EQ(drops(), 2);
 }
 
 TEST_F(AddsCallingTest, PlacementComponentsAskTheFacade) {
@@ -240,7 +254,7 @@ TEST_F(AddsCallingTest, AFacadeWithoutItsManagerLogsAndSkips) {
     auto& ads = object.addComponent<AddsCalling>();
     e.step();
     ads.ShowAds();
-    ads.ShowRewardedAds([] {});
+    ads.ShowRewardedAds(object, [] {});
     ads.ShowBanner();
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Error, "AddsCalling: no MediationAdsManager; ShowAds skipped"));

@@ -158,10 +158,42 @@ TEST_F(MediationAdsManagerTest, InterstitialRequestsBeforePreparationAndFailingI
     ASSERT_EQ(second.size(), 1u);
     ASSERT_EQ(third.size(), 1u);
     EXPECT_NEAR(third[0] - second[0], 1.0, 0.05);
+    EXPECT_TRUE(log.contains("Switching to next interstitial ad unit ID: ****0002"));
+    EXPECT_TRUE(log.contains("Switching to next interstitial ad unit ID: ****0003"));
     EXPECT_TRUE(log.contains("All configured interstitial ad unit IDs failed to load."));
     EXPECT_EQ(m._currentInterstitialIndex, 2);
     e.runFor(5.0);
     EXPECT_EQ(sdk().calls().count("load", "interstitial inter000000000003"), 1);
+}
+
+TEST_F(MediationAdsManagerTest, LoadsAreReported) {
+    makeAds();
+    runUntilPrepared();
+    e.runFor(1.0);
+    EXPECT_TRUE(log.contains("Loaded Inter"));
+    EXPECT_TRUE(log.contains("Loaded Rewarded"));
+}
+
+TEST_F(MediationAdsManagerTest, FormatsWithoutIdsSaySoAndAskNothing) {
+    for (std::string* id : {&AddIds::BannerAdUnitId, &AddIds::BannerAdUnitId2, &AddIds::BannerAdUnitId3,
+                            &AddIds::RewardedAdUnitId, &AddIds::RewardedAdUnitId2, &AddIds::RewardedAdUnitId3,
+                            &AddIds::AppOpenAdUnitId}) {
+        id->clear();
+    }
+    makeAds();
+    runUntilPrepared();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No rewarded ad unit IDs configured."));
+    log.clear();
+    manager().ShowBanner();
+    manager().ShowRewarded();
+    manager().ShowAppOpenAd();
+    e.runFor(1.5);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No banner ad unit IDs configured."));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No rewarded ad unit IDs configured."));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No app-open ad unit ID configured."));
+    EXPECT_EQ(sdk().calls().count("create"), 0);
+    EXPECT_EQ(sdk().calls().count("load", "rewarded "), 0);
+    EXPECT_EQ(sdk().calls().count("show"), 0);
 }
 
 TEST_F(MediationAdsManagerTest, AShownInterstitialSchedulesTwoReloadsTwoSecondsAfterItCloses) {
@@ -323,6 +355,7 @@ TEST_F(MediationAdsManagerTest, RevenueGoesToAnalyticsAndAttributionAndClicksToA
     EXPECT_EQ(imp.currency, "USD");
     EXPECT_TRUE(imp.rendered);
     EXPECT_TRUE(imp.customProperties.empty());
+    EXPECT_TRUE(log.contains("2 | Format=Rewarded | Revenue=1.5"));
     EXPECT_TRUE(log.contains("OnAdRevenuePaidEvent"));
 
     // An unknown format text: code 0 for attribution, the text itself for analytics.
@@ -346,6 +379,7 @@ TEST_F(MediationAdsManagerTest, RevenueGoesToAnalyticsAndAttributionAndClicksToA
     EXPECT_EQ(analytics().events().size(), events);
     EXPECT_TRUE(
         log.contains("Ad Click Event: Platform=NetA, Mediation=TestMediation, Ad ID=****0001, Ad Type=3"));
+    EXPECT_TRUE(log.contains("Ad Info: NetworkName=NetA, AdUnitIdentifier=****0001, AdFormat=Rewarded"));
     for (const char* line : {"OnBannerAdClickedEvent", "OnInterstitialAdClickedEvent", "OnMRecAdClickedEvent",
                              "OnRewardedAdClickedEvent"}) {
         EXPECT_TRUE(log.contains(line)) << line;
