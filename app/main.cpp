@@ -21,6 +21,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ int run(const Options& options) {
     ContentRegistry::registerAll();
     configureServices(options.services);
     configureRewardServices(options.rewards);
+    // A timeline presses interface buttons and moves sliders by their paths, as a player would.
+    engine::Input::setInterfaceHandlers(
+        {[](std::string_view path) { return engine::Ui::press(path); },
+         [](std::string_view path, float value) { return engine::Ui::setSlider(path, value); }});
     if (!options.inputFile.empty()) engine::Input::play(engine::InputScript::loadFile(options.inputFile));
 
     engine::SceneManager::onSceneLoaded(

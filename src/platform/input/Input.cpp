@@ -191,4 +191,19 @@ bool Input::scriptPlaying() {
     return m && m->scriptPlaying();
 }
 
+namespace {
+Input::InterfaceHandlers& installedHandlers() {
+    static Input::InterfaceHandlers handlers;
+    return handlers;
+}
+}  // namespace
+
+void Input::setInterfaceHandlers(InterfaceHandlers handlers) {
+    installedHandlers() = std::move(handlers);
+}
+
+const Input::InterfaceHandlers& Input::interfaceHandlers() {
+    return installedHandlers();
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 // it is released. A press and release fed between the same two frames cancel out: use tapButton/tapKey
 // for a press that must last exactly one frame.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,16 @@ class Input {
     // Plays a timeline from now on, replacing one that is playing.
     static void play(InputScript script);
     static bool scriptPlaying();
+
+    // ---- interface events of a timeline ---------------------------------------------------------------
+    // What a timeline's "press" and "slider" events do; each returns whether the control acted. The
+    // interface layer sits above this one, so the program installs them (for the whole process).
+    struct InterfaceHandlers {
+        std::function<bool(std::string_view path)> press;
+        std::function<bool(std::string_view path, float value)> setSlider;
+    };
+    static void setInterfaceHandlers(InterfaceHandlers handlers);
+    static const InterfaceHandlers& interfaceHandlers();
 };
 
 }  // namespace engine

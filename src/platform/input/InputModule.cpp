@@ -3,10 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/Engine.h"
 
 namespace engine {
+
+namespace {
+
+// A timeline's press or slider event, handed to the interface layer.
+void applyInterfaceEvent(const InputScript::Event& ev) {
+    const Input::InterfaceHandlers& h = Input::interfaceHandlers();
+    if (ev.kind == InputScript::Kind::Press) {
+        Log::info("Input: press {0}", ev.name);
+        if (!h.press) {
+            Log::warning("Input: no interface handler is installed; the press of {0} does nothing", ev.name);
+        } else {
+            h.press(ev.name);
+        }
+        return;
+    }
+    Log::info("Input: slider {0} to {1}", ev.name, ev.value);
+    if (!h.setSlider) {
+        Log::warning("Input: no interface handler is installed; the slider {0} stays", ev.name);
+    } else {
+        h.setSlider(ev.name, ev.value);
+    }
+}
+
+}  // namespace
 
 // ---- the playing timeline ----------------------------------------------------------------------------
 
@@ -126,6 +152,10 @@ void InputModule::applyDueScriptEvents() {
                 s.releaseAfterSample = true;
                 break;
             }
+            case InputScript::Kind::Press:
+            case InputScript::Kind::Slider:
+                applyInterfaceEvent(ev);
+                break;
         }
     };
     // A small tolerance so an event at 0.5 s lands on the frame whose clock reads 0.5 s.

@@ -82,8 +82,21 @@ std::optional<InputScript::Event> readEvent(const Json& j, std::size_t index, st
         if (!key) return fail("unknown \"tapKey\"");
         e.kind = InputScript::Kind::TapKey;
         e.key = *key;
+    } else if (j.contains("press")) {
+        auto path = nameOf("press");
+        if (!path) return fail("\"press\" must be a non-empty path");
+        e.kind = InputScript::Kind::Press;
+        e.name = *path;
+    } else if (j.contains("slider")) {
+        auto path = nameOf("slider");
+        if (!path) return fail("\"slider\" must be a non-empty path");
+        if (!j.contains("value") || !j["value"].is_number())
+            return fail("a slider needs a numeric \"value\"");
+        e.kind = InputScript::Kind::Slider;
+        e.name = *path;
+        e.value = j["value"].get<float>();
     } else {
-        return fail("no \"axis\", \"button\", \"key\", \"tap\" or \"tapKey\"");
+        return fail("no \"axis\", \"button\", \"key\", \"tap\", \"tapKey\", \"press\" or \"slider\"");
     }
     return e;
 }
@@ -124,6 +137,23 @@ InputScript InputScript::parse(std::string_view json, std::string_view source) {
         if (auto e = readEvent((*list)[i], i, source)) script.events_.push_back(std::move(*e));
     }
     return script;
+}
+
+InputScript& InputScript::press(double time, std::string path) {
+    Event e;
+    e.time = time;
+    e.kind = Kind::Press;
+    e.name = std::move(path);
+    return add(std::move(e));
+}
+
+InputScript& InputScript::slider(double time, std::string path, float value) {
+    Event e;
+    e.time = time;
+    e.kind = Kind::Slider;
+    e.name = std::move(path);
+    e.value = value;
+    return add(std::move(e));
 }
 
 InputScript& InputScript::add(Event e) {

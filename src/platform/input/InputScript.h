@@ -10,7 +10,11 @@
 //   {"frame": 90, "key": "Escape", "held": false}
 //   {"time": 2.0, "tap": "Reload"}          a button held for exactly one frame
 //   {"time": 2.0, "tapKey": "K"}            the same for a key
+//   {"time": 3.0, "press": "Canvas/MainPanel/PlayButton"}   an interface button pressed by its path
+//   {"time": 3.5, "slider": "Canvas/Settings/Music", "value": 0.4}   an interface slider moved
 //
+// Interface events go to the handlers installed with Input::setInterfaceHandlers (the interface layer
+// sits above this one); each is logged as it applies.
 // Due events apply at the start of the frame, in file order (timed ones before framed ones). A file that
 // cannot be read or is not JSON gives an empty script and an error line; an event that cannot be
 // understood is skipped with a warning naming its index.
@@ -26,14 +30,14 @@ namespace engine {
 
 class InputScript {
   public:
-    enum class Kind { Axis, Button, Key, TapButton, TapKey };
+    enum class Kind { Axis, Button, Key, TapButton, TapKey, Press, Slider };
     struct Event {
         double time = 0.0;     // seconds after the start; used when frame < 0
         long long frame = -1;  // frames after the start (1-based), or -1
         Kind kind = Kind::Button;
-        std::string name;  // axis or button name
+        std::string name;  // axis or button name, or the interface path of a press or slider
         KeyCode key = KeyCode::None;
-        float value = 0.0f;  // axis value
+        float value = 0.0f;  // axis or slider value
         bool held = false;   // button or key state
     };
 
@@ -47,6 +51,8 @@ class InputScript {
     InputScript& key(double time, KeyCode key, bool held);
     InputScript& tap(double time, std::string name);
     InputScript& tapKey(double time, KeyCode key);
+    InputScript& press(double time, std::string path);
+    InputScript& slider(double time, std::string path, float value);
     InputScript& add(Event e);
 
     const std::vector<Event>& events() const { return events_; }

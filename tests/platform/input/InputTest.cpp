@@ -174,6 +174,38 @@ TEST_F(InputTest, ScriptInTheFileFormatPlaysTapsFromABareList) {
     EXPECT_EQ(probe.keyFrames, (Frames{"-", "HD", "H"}));
 }
 
+TEST_F(InputTest, ScriptedPressesAndSlidersReachTheInstalledInterfaceHandlersOnTheirFrames) {
+    std::vector<std::string> seen;
+    Input::setInterfaceHandlers({[&](std::string_view path) {
+                                     seen.push_back("press " + std::string(path));
+                                     return true;
+                                 },
+                                 [&](std::string_view path, float value) {
+                                     seen.push_back("slider " + std::string(path) + " " +
+                                                    std::to_string(value));
+                                     return true;
+                                 }});
+    Input::play(InputScript::parse(R"([
+        {"frame": 2, "slider": "Canvas/Settings/Music", "value": 0.5},
+        {"frame": 1, "press": "Canvas/MainPanel/PlayButton"}
+    ])"));
+    engine.runFrames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"press Canvas/MainPanel/PlayButton"}));
+    engine.runFrames(1);
+    EXPECT_EQ(seen.back(), "slider Canvas/Settings/Music 0.500000");
+
+    // Without handlers the events are logged and do nothing.
+    Input::setInterfaceHandlers({});
+    LogCapture log;
+    Input::play(InputScript().press(0.0, "Canvas/Exit"));
+    engine.runFrames(1);
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Input: press Canvas/Exit"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning,
+                     "Input: no interface handler is installed; the press of Canvas/Exit does nothing"));
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST(InputScriptParse, UnreadableScriptsGiveAnEmptyScriptAndAnError) {
     LogCapture log;
     EXPECT_TRUE(InputScript::loadFile("/nonexistent/dir/input.json").empty());
@@ -196,6 +228,8 @@ TEST(InputScriptParse, EventsThatCannotBeUnderstoodAreSkippedWithAWarning) {
         R"({"time": 1, "key": "Hyper", "held": true})",
         R"({"time": 1, "tapKey": "Hyper"})",
         R"({"time": 1, "jump": true})",
+        R"({"time": 1, "press": ""})",
+        R"({"time": 1, "slider": "Canvas/Music"})",
     };
     for (const char* event : bad) {
         LogCapture log;
