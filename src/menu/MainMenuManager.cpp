@@ -59,6 +59,7 @@ void MainMenuManager::Start() {
     // 4. The weapon shop's start sequence (the engine runs it once more when it starts the shop).
     if (WeaponMenuHandler* shop = weaponMenuHandler.get()) {
         shop->Start();
+        Log::info("Weapons owned: {0}", shop->ownedWeapons());
     } else {
         Log::error("MainMenuManager: no weaponMenuHandler; the weapon shop's start is skipped");
     }

@@ -58,6 +58,18 @@ int WeaponMenuHandler::priceOf(int weapon) const {
     return WeaponsPrice[static_cast<std::size_t>(weapon)];
 }
 
+std::string WeaponMenuHandler::ownedWeapons() const {
+    std::string names;
+    UIDataStorage* catalogue = uiDataStorage.get();
+    const int count = catalogue ? static_cast<int>(catalogue->weaponDetails.size()) : 0;
+    for (int i = 0; i < count; ++i) {
+        if (!isOwned(i)) continue;
+        if (!names.empty()) names += ", ";
+        names += catalogue->weaponDetails[static_cast<std::size_t>(i)].weaponName;
+    }
+    return names;
+}
+
 // ---- lifecycle -----------------------------------------------------------------------------------------
 
 void WeaponMenuHandler::Start() {

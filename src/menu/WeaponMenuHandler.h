@@ -89,6 +89,8 @@ class WeaponMenuHandler : public engine::Component {
     bool isOwned(int weapon) const;
     // The coin price of a weapon (0 when the price list has no entry for it).
     int priceOf(int weapon) const;
+    // The names of the owned weapons in catalogue order, joined by ", ".
+    std::string ownedWeapons() const;
 
   private:
     void CheckAvailabiltyOfWeapon();
