@@ -304,6 +304,7 @@ void Animator::evaluateTransitions(int layer) {
 
 void Animator::update(float dt) {
     if (!controller_ || layers_.empty()) return;
+    if (human_) restoreBonePoses();
     const AnimatorController* ctrl = controller_;
     const Ref<Animator> self(this);
     const float step = dt * speed;
@@ -338,6 +339,22 @@ void Animator::setBonePath(HumanBodyBones bone, std::string path) {
     if (i >= bonePaths_.size()) return;
     bonePaths_[i] = std::move(path);
     boneMapped_[i] = true;
+    bonePoses_[i] = {};
+}
+
+void Animator::restoreBonePoses() {
+    for (std::size_t i = 0; i < bonePoses_.size(); ++i) {
+        if (!boneMapped_[i]) continue;
+        BonePose& pose = bonePoses_[i];
+        if (GameObject* bone = pose.bone.get()) {
+            bone->transform().setLocalPosition(pose.localPosition);
+            bone->transform().setLocalRotation(pose.localRotation);
+            continue;
+        }
+        if (Transform* t = getBoneTransform(static_cast<HumanBodyBones>(i))) {
+            pose = {Ref<GameObject>(&t->gameObject()), t->localPosition(), t->localRotation()};
+        }
+    }
 }
 
 Transform* Animator::getBoneTransform(HumanBodyBones bone) const {

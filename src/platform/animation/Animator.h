@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -119,7 +121,9 @@ class Animator : public Component {
     // ---- humanoid skeleton ----------------------------------------------------------------------------
     bool isHuman() const { return human_; }
     void setHuman(bool human) { human_ = human; }
-    // Content maps a bone to a child path (or "" for the animated object itself).
+    // Content maps a bone to a child path (or "" for the animated object itself). Each mapped bone's
+    // local pose, as found at its first evaluation, is restored at the start of every evaluation, so an
+    // offset added on top of a frame's animation (in LateUpdate) lasts that frame only.
     void setBonePath(HumanBodyBones bone, std::string path);
     // The transform of a mapped bone, or nullptr (not humanoid, unmapped, or the child is missing).
     Transform* getBoneTransform(HumanBodyBones bone) const;
@@ -155,6 +159,7 @@ class Animator : public Component {
     float stateSpeed(const AnimatorState& s) const;
     const AnimatorState* currentState(int layer) const;
     void logChange(std::string_view name, AnimatorParameterType type, float value);
+    void restoreBonePoses();
 
     AnimatorController* controller_ = nullptr;
     std::unordered_map<std::string, Param> params_;
@@ -165,6 +170,12 @@ class Animator : public Component {
     bool human_ = false;
     std::vector<std::string> bonePaths_ = std::vector<std::string>(static_cast<int>(HumanBodyBones::Count));
     std::vector<bool> boneMapped_ = std::vector<bool>(static_cast<int>(HumanBodyBones::Count), false);
+    struct BonePose {
+        Ref<GameObject> bone;  // empty until the bone's first evaluation
+        Vector3 localPosition;
+        Quaternion localRotation;
+    };
+    std::vector<BonePose> bonePoses_ = std::vector<BonePose>(static_cast<int>(HumanBodyBones::Count));
     bool awake_ = false;
     bool wasDisabled_ = false;
 };

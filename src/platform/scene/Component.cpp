@@ -153,6 +153,10 @@ bool Component::receiveMessage(std::string_view name, const MessageArg& arg) {
         fn();
         return true;
     }
+    if (n->routine) {
+        startRoutine(name);
+        return true;
+    }
     return false;
 }
 

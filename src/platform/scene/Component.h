@@ -109,6 +109,8 @@ class Component {
     void exposeMethod(std::string name, std::function<void()> fn);
     // Messages sent by name (GameObject::sendMessage); a handler may ignore the argument.
     void answerMessage(std::string name, std::function<void(const MessageArg&)> fn);
+    // Runs what answers `name`: the message handler, else the method, else the routine of that name, started
+    // under that name (as an animation event or a message naming a routine does). False: nothing answers.
     bool receiveMessage(std::string_view name, const MessageArg& arg);
 
   protected:

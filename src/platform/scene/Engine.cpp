@@ -187,10 +187,12 @@ void Engine::advanceClock() {
     const double scaled = dt * static_cast<double>(clock_.timeScale);
     clock_.deltaTime = static_cast<float>(scaled);
     clock_.scaledTime += scaled;
-    clock_.smoothDeltaTime =
-        clock_.frame == 1 ? clock_.deltaTime : clock_.smoothDeltaTime * 0.8f + clock_.deltaTime * 0.2f;
-    if (std::abs(clock_.smoothDeltaTime - clock_.deltaTime) < 1e-7f)
-        clock_.smoothDeltaTime = clock_.deltaTime;
+    // The unscaled frame time is smoothed and then scaled, so a change of time scale shows at once.
+    const float unscaled = clock_.unscaledDeltaTime;
+    float& smooth = clock_.smoothUnscaledDeltaTime;
+    smooth = clock_.frame == 1 ? unscaled : smooth * 0.8f + unscaled * 0.2f;
+    if (std::abs(smooth - unscaled) < 1e-7f) smooth = unscaled;
+    clock_.smoothDeltaTime = smooth * clock_.timeScale;
 }
 
 namespace {

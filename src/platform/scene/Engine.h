@@ -80,7 +80,8 @@ class Engine {
         float timeScale = 1.0f;
         float deltaTime = 0.0f;
         float unscaledDeltaTime = 0.0f;
-        float smoothDeltaTime = 0.0f;
+        float smoothDeltaTime = 0.0f;  // smoothUnscaledDeltaTime at the current time scale
+        float smoothUnscaledDeltaTime = 0.0f;
         float fixedDeltaTime = 0.02f;
         double fixedTime = 0.0;
         double fixedAccumulator = 0.0;

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+const MaterialPtr& Graphic::material() {
+    if (!material_) material_ = Material::create("Default UI Material", "UI/Default");
+    return material_;
+}
+
 void Graphic::setRendererAlpha(float a) {
     rendererAlpha_ = a;
     fadeDuration_ = 0.0f;

@@ -4,6 +4,7 @@
 // colour's alpha.
 
 #include "platform/math/Color.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -17,6 +18,12 @@ class Graphic : public Component {
     const Color& color() const { return color_; }
     void setColor(const Color& c) { color_ = c; }
     bool raycastTarget = true;
+
+    // ---- material -------------------------------------------------------------------------------------
+    // The material set, else this graphic's own default interface material, made on first use: a colour
+    // set on it (a health bar's tint) reaches this graphic only.
+    const MaterialPtr& material();
+    void setMaterial(MaterialPtr m) { material_ = std::move(m); }
 
     // ---- renderer alpha ------------------------------------------------------------------------------
     float rendererAlpha() const { return rendererAlpha_; }
@@ -40,6 +47,7 @@ class Graphic : public Component {
 
   private:
     Color color_ = Color::white();
+    MaterialPtr material_;
     float rendererAlpha_ = 1.0f;
     float fadeFrom_ = 1.0f;
     float fadeTo_ = 1.0f;

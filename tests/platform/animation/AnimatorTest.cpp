@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ class Bob : public Component {
         answerMessage("Shell", [this](const MessageArg& a) {
             calls.push_back("Shell " + std::to_string(a.has_value() ? std::any_cast<int>(a) : -1));
         });
+        exposeRoutine("Eject", [this] { return Eject(); });
+    }
+    Routine Eject() {
+        calls.push_back("Eject begins");
+        co_await NextFrame{};
+        calls.push_back("Eject ends");
     }
 };
 
@@ -130,6 +137,12 @@ TEST_F(AnimatorTest, ClipEventsCallTheNamedMethodOncePerPass) {
     engine.runFrames(16);  // wraps to the next pass: 0.5 is the next pass's 0
     EXPECT_EQ(bob.calls, (std::vector<std::string>{"Footstep", "Shell 7", "Footstep"}));
 
+    // An event naming a routine starts it, under its name.
+    walk.addEvent(0.4f, "Eject");
+    engine.runFrames(27);  // the second pass reaches 0.4 (0.9 s) in frame 26; the routine ends in frame 27
+    EXPECT_EQ(bob.calls.back(), "Eject ends");
+    EXPECT_NE(std::find(bob.calls.begin(), bob.calls.end(), "Eject begins"), bob.calls.end());
+
     // An event nobody answers is reported, not fatal.
     walk.addEvent(0.3f, "Nobody");
     LogCapture log;
@@ -172,6 +185,29 @@ TEST_F(AnimatorTest, HumanoidBonesMapToChildrenAndReadEmptyWhenMissing) {
     EXPECT_EQ(animator.getBoneTransform(HumanBodyBones::Head), &head.transform());
     EXPECT_EQ(animator.getBoneTransform(HumanBodyBones::RightHand), nullptr);
     EXPECT_EQ(animator.getBoneTransform(HumanBodyBones::Chest), nullptr);
+}
+
+// Aims the spine on top of each frame's animation, as a look-at does.
+class SpineAim : public Component {
+  public:
+    Animator* animator = nullptr;
+    void LateUpdate() override {
+        Transform* spine = animator->getBoneTransform(HumanBodyBones::Spine);
+        spine->setLocalRotation(spine->localRotation() * Quaternion::euler(0.0f, 10.0f, 0.0f));
+        spine->setLocalPosition(spine->localPosition() + Vector3{0.0f, 0.1f, 0.0f});
+    }
+};
+
+TEST_F(AnimatorTest, OffsetsAddedOnTopOfTheAnimationLastOneFrameAndDoNotPileUp) {
+    GameObject& spine = engine.createObject("Spine", &weapon.transform());
+    spine.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+    animator.setBonePath(HumanBodyBones::Spine, "Spine");
+    animator.setHuman(true);
+    animator.setController(&fireController());
+    weapon.addComponent<SpineAim>().animator = &animator;
+    engine.runFrames(5);
+    EXPECT_NEAR(spine.transform().localEulerAngles().y, 10.0f, 1e-3f);
+    EXPECT_NEAR(spine.transform().localPosition().y, 1.1f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, SwitchingTheObjectOffAndOnStartsAgainFromTheDefaults) {

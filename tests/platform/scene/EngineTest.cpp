@@ -98,5 +98,19 @@ TEST_F(EngineTest, FindObjectOfTypeSeesComponentsGoAndATypeComeBack) {
     EXPECT_TRUE(engine.findObjectsOfType<Marker>(true).empty());
 }
 
+// ---- the clock -------------------------------------------------------------------------------------
+
+TEST_F(EngineTest, SmoothedFrameTimeFollowsATimeScaleChangeAtOnce) {
+    engine.runFrames(30);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 1.0f / 64.0f);
+    Time::setTimeScale(0.5f);
+    engine.step();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 128.0f);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 1.0f / 128.0f);
+    Time::setTimeScale(0.0f);
+    engine.step();
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.0f);
+}
+
 }  // namespace
 }  // namespace engine

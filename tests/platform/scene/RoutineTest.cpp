@@ -172,3 +172,15 @@ TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
     engine.step();
     EXPECT_EQ(log, (std::vector<std::string>{"until", "late", "eof"}));
 }
+
+TEST_F(RoutineTest, AMessageNamingARoutineStartsItUnderThatName) {
+    host.exposeRoutine("Reload", [this] { return host.Scaled(0.25f); });
+    host.gameObject().sendMessage("Reload");
+    EXPECT_EQ(host.log, (std::vector<std::string>{"begin"}));
+    EXPECT_EQ(host.runningRoutineCount(), 1);
+    host.stopRoutine("Reload");  // started under the name it was sent by
+    EXPECT_EQ(host.runningRoutineCount(), 0);
+    host.gameObject().sendMessage("Reload");
+    engine.runFrames(16);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"begin", "begin", "scaled"}));
+}
