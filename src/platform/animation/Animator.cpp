@@ -364,6 +364,19 @@ Transform* Animator::getBoneTransform(HumanBodyBones bone) const {
     return transform().find(bonePaths_[i]);
 }
 
+std::unique_ptr<Component> Animator::clone() const {
+    auto copy = std::make_unique<Animator>(*this);
+    copy->params_.clear();
+    copy->layers_.clear();
+    copy->log_.clear();
+    copy->triggerCounts_.clear();
+    copy->warned_.clear();
+    copy->bonePoses_.assign(bonePoses_.size(), BonePose{});
+    copy->awake_ = false;
+    copy->wasDisabled_ = false;
+    return copy;
+}
+
 // ---- engine hooks --------------------------------------------------------------------------------------
 
 void Animator::engineAwake() {

@@ -128,6 +128,10 @@ class Animator : public Component {
     // The transform of a mapped bone, or nullptr (not humanoid, unmapped, or the child is missing).
     Transform* getBoneTransform(HumanBodyBones bone) const;
 
+    // The copy keeps the editor values (controller, speed, modes, humanoid mapping) and starts from the
+    // controller's defaults, as a fresh animator does.
+    std::unique_ptr<Component> clone() const override;
+
   protected:
     void engineAwake() override;
     void engineEnable() override;

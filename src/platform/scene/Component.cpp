@@ -8,8 +8,15 @@
 
 namespace engine {
 
+Component::Component(const Component& other)
+    : enabled_(other.enabled_), frameHooks_(other.frameHooks_), copier_(other.copier_) {}
+
 Component::~Component() {
     life_.kill();
+}
+
+std::unique_ptr<Component> Component::clone() const {
+    return copier_ ? copier_(*this) : nullptr;
 }
 
 Transform& Component::transform() const {

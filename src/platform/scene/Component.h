@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,6 @@ using MessageArg = std::any;
 class Component {
   public:
     Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -84,6 +84,15 @@ class Component {
     // Order within a phase: lower runs first, ties in creation order.
     virtual int executionOrder() const { return 0; }
 
+    // ---- copies of a live object (Engine::instantiate of an object) ---------------------------------
+    // A new, unattached component with this one's values; it wakes on the copy as a fresh component. The
+    // default copies through the type's copy constructor when the type has one and overrides none of the
+    // engine-side hooks below (a type that keeps engine-side state overrides clone instead); otherwise it
+    // gives nullptr and the copy goes without this component. Handles and pointers are copied as they
+    // are: they still name what the original names. Names registered in a constructor are not copied;
+    // register them in Awake.
+    virtual std::unique_ptr<Component> clone() const;
+
     // ---- routines -----------------------------------------------------------------------------------
     // Runs the routine up to its first wait, hosted on this component.
     RoutineHandle startRoutine(Routine routine);
@@ -114,6 +123,10 @@ class Component {
     bool receiveMessage(std::string_view name, const MessageArg& arg);
 
   protected:
+    // The copy a derived copy constructor starts from: the enabled flag, with a fresh lifecycle, no
+    // routines, delayed calls or names.
+    Component(const Component& other);
+
     // Engine-side hooks for platform components (colliders, bodies, sources...). They run just before the
     // game's hooks of the same moment, so a game subclass overriding OnEnable cannot break them.
     virtual void engineAwake() {}
@@ -144,6 +157,8 @@ class Component {
     bool finished_ = false;          // OnDestroy has run
     unsigned long long creationSeq_ = 0;
     std::uint8_t frameHooks_ = detail::kAllFrameHooks;  // the per-frame hooks its type overrides
+    using Copier = std::unique_ptr<Component> (*)(const Component&);
+    Copier copier_ = nullptr;  // the type's copy constructor, when clone may use it
     std::vector<Named> named_;
 };
 

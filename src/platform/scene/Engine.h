@@ -101,6 +101,13 @@ class Engine {
     GameObject* instantiate(const ObjectTemplate& t, Transform* parent = nullptr);
     GameObject* instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
                             Transform* parent = nullptr);
+    // A deep copy of a live object: its subtree with names, tags, layers, active flags and local poses, and
+    // each component's values (Component::clone; a component that cannot be copied is left out with a
+    // warning). At a pose, or keeping the original's world pose (no parent) or local pose (under a parent).
+    // The copies wake and enable before this returns.
+    GameObject* instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+    GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
     // Deferred to the end of the frame (or after `delay` seconds of scaled time); twice does nothing.
     void destroy(GameObject& object, float delay = 0.0f);
     void destroy(Component& component);
@@ -246,6 +253,7 @@ class Engine {
     void destroyNow(GameObject& object);
     void endBuild();
     GameObject& buildTemplate(const ObjectTemplate& t, Transform* parent);
+    GameObject& copyTree(const GameObject& original, Transform* parent);
     void resumeRoutine(RoutineState& s);
     void finishRoutine(RoutineState& s);
     void killRoutinesOfObject(GameObject& object);
@@ -321,6 +329,10 @@ class Engine {
 inline GameObject* instantiate(const ObjectTemplate& t, const Vector3& position, const Quaternion& rotation,
                                Transform* parent = nullptr) {
     return Engine::get().instantiate(t, position, rotation, parent);
+}
+inline GameObject* instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent = nullptr) {
+    return Engine::get().instantiate(original, position, rotation, parent);
 }
 inline void destroy(GameObject& object, float delay = 0.0f) {
     Engine::get().destroy(object, delay);

@@ -98,6 +98,62 @@ GameObject* Engine::instantiate(std::string_view path, const Vector3& position, 
     return instantiate(*t, position, rotation, parent);
 }
 
+// The original's subtree copied under `parent`, inside the caller's build scope.
+GameObject& Engine::copyTree(const GameObject& original, Transform* parent) {
+    // Children are listed before the copy joins them, so a copy under its original does not recurse.
+    std::vector<const GameObject*> children;
+    for (const Transform* child : original.transform().children()) {
+        if (!child->gameObject().destroyRequested_) children.push_back(&child->gameObject());
+    }
+    GameObject& copy = createObject(original.name_, parent);
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.transform().setLocalPosition(original.transform().localPosition());
+    copy.transform().setLocalRotation(original.transform().localRotation());
+    copy.transform().setLocalScale(original.transform().localScale());
+    for (const auto& c : original.components_) {
+        if (c->destroyRequested_) continue;
+        std::unique_ptr<Component> clone = c->clone();
+        if (!clone) {
+            Log::warning("Copy of \"{0}\": {1} cannot be copied; the copy goes without it", original.name_,
+                         c->typeName());
+            continue;
+        }
+        copy.attach(std::move(clone), c->frameHooks_);
+    }
+    for (const GameObject* child : children) copyTree(*child, &copy.transform());
+    return copy;
+}
+
+GameObject* Engine::instantiate(const GameObject& original, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent) {
+    if (original.destroyRequested_) {
+        Log::error("Instantiate: \"{0}\" is destroyed; nothing to copy", original.name_);
+        return nullptr;
+    }
+    GameObject* root = nullptr;
+    {
+        BuildScope scope(*this);
+        root = &copyTree(original, parent);
+        root->transform().setPosition(position);
+        root->transform().setRotation(rotation);
+    }
+    return root;
+}
+
+GameObject* Engine::instantiate(const GameObject& original, Transform* parent) {
+    if (parent) {
+        if (original.destroyRequested_) {
+            Log::error("Instantiate: \"{0}\" is destroyed; nothing to copy", original.name_);
+            return nullptr;
+        }
+        BuildScope scope(*this);
+        return &copyTree(original, parent);
+    }
+    return instantiate(original, original.transform().position(), original.transform().rotation());
+}
+
 void Engine::destroy(GameObject& object, float delay) {
     if (object.destroyRequested_) return;
     if (delay > 0.0f) {

@@ -55,6 +55,7 @@ class GameObject {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        c->copier_ = copierOf<T>();
         attach(std::move(c), detail::frameHooksOf<T>());
         return ref;
     }
@@ -124,6 +125,32 @@ class GameObject {
     explicit GameObject(std::string name);
 
     void attach(std::unique_ptr<Component> c, std::uint8_t frameHooks);
+    // True when T overrides one of Component's engine-side hooks: naming an override from here fails (it
+    // is protected in T), naming Component's own gives its type.
+    template <class T>
+    static constexpr bool keepsEngineState() {
+        using Hook = void (Component::*)();
+        const auto own = [](auto hook) { return std::is_same_v<decltype(hook), Hook>; };
+        if constexpr (
+            !requires { &T::engineAwake; } || !requires { &T::engineEnable; } ||
+            !requires { &T::engineDisable; } || !requires { &T::engineDestroy; }) {
+            return true;
+        } else {
+            return !own(&T::engineAwake) || !own(&T::engineEnable) || !own(&T::engineDisable) ||
+                   !own(&T::engineDestroy);
+        }
+    }
+    template <class T>
+    static auto copierOf() {
+        using Copier = std::unique_ptr<Component> (*)(const Component&);
+        if constexpr (std::is_copy_constructible_v<T> && !keepsEngineState<T>()) {
+            return static_cast<Copier>([](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            });
+        } else {
+            return static_cast<Copier>(nullptr);
+        }
+    }
     static bool isGone(const Component& c);
     template <class F>
     void visitDepthFirst(bool includeInactive, F&& f) const {

@@ -210,6 +210,33 @@ TEST_F(AnimatorTest, OffsetsAddedOnTopOfTheAnimationLastOneFrameAndDoNotPileUp) 
     EXPECT_NEAR(spine.transform().localPosition().y, 1.1f, 1e-5f);
 }
 
+TEST_F(AnimatorTest, ACopyOfTheObjectAnimatesOnItsOwnFromTheDefaults) {
+    GameObject& spine = engine.createObject("Spine", &weapon.transform());
+    animator.setBonePath(HumanBodyBones::Spine, "Spine");
+    animator.setHuman(true);
+    animator.setController(&fireController());
+    animator.speed = 2.0f;
+    animator.setTrigger("Fire");
+    engine.step();
+    ASSERT_TRUE(animator.getCurrentAnimatorStateInfo(0).isName("Fire"));
+
+    GameObject* copy = engine.instantiate(weapon);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->getComponent<Animator>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->runtimeAnimatorController(), animator.runtimeAnimatorController());
+    EXPECT_FLOAT_EQ(copied->speed, 2.0f);
+    EXPECT_TRUE(copied->getCurrentAnimatorStateInfo(0).isName("Idle")) << "the copy starts from the defaults";
+    Transform* copiedSpine = copied->getBoneTransform(HumanBodyBones::Spine);
+    ASSERT_NE(copiedSpine, nullptr);
+    EXPECT_NE(copiedSpine, &spine.transform()) << "bones map into the copy";
+    copied->setTrigger("Fire");
+    engine.step();
+    EXPECT_TRUE(copied->getCurrentAnimatorStateInfo(0).isName("Fire"));
+    EXPECT_FLOAT_EQ(copied->getCurrentAnimatorStateInfo(0).normalizedTime,
+                    animator.getCurrentAnimatorStateInfo(0).normalizedTime - 2.0f / 64.0f / 0.5f);
+}
+
 TEST_F(AnimatorTest, SwitchingTheObjectOffAndOnStartsAgainFromTheDefaults) {
     animator.setController(&fireController());
     animator.setTrigger("Fire");

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Time.h"
 
 namespace engine {
@@ -96,6 +98,85 @@ TEST_F(EngineTest, FindObjectOfTypeSeesComponentsGoAndATypeComeBack) {
     engine.destroy(again.gameObject());
     engine.step();
     EXPECT_TRUE(engine.findObjectsOfType<Marker>(true).empty());
+}
+
+// ---- copies of live objects -----------------------------------------------------------------------
+
+class Stats : public Component {
+  public:
+    int hitPoints = 100;
+    std::string label;
+    Ref<GameObject> target;
+    int awakes = 0;
+    void Awake() override {
+        ++awakes;
+        answerMessage("Hit", [this](const MessageArg&) { --hitPoints; });
+    }
+};
+// Holds something that cannot be copied: the copy goes without it.
+class Unique : public Component {
+  public:
+    std::unique_ptr<int> value = std::make_unique<int>(1);
+};
+
+TEST_F(EngineTest, InstantiatingALiveObjectCopiesItsTreeAndItsComponentsValues) {
+    GameObject& body = engine.createObject("Body");
+    body.setTag("Player");
+    body.transform().setPosition({1.0f, 2.0f, 3.0f});
+    GameObject& spine = engine.createObject("Spine", &body.transform());
+    spine.setLayer(9);
+    spine.transform().setLocalPosition({0.0f, 1.5f, 0.0f});
+    GameObject& hidden = engine.createObject("Hidden", &spine.transform());
+    hidden.setActive(false);
+    auto& stats = spine.addComponent<Stats>();
+    stats.hitPoints = 42;
+    stats.label = "spine";
+    stats.target = Ref<GameObject>(&hidden);
+    body.addComponent<Unique>();
+    engine.step();
+
+    LogCapture log;
+    GameObject* copy = engine.instantiate(body, {10.0f, 0.0f, 0.0f}, Quaternion::identity());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "Copy of \"Body\": Unique cannot be copied; the copy goes without it"));
+    EXPECT_EQ(copy->name(), "Body");
+    EXPECT_EQ(copy->tag(), "Player");
+    EXPECT_EQ(copy->getComponent<Unique>(), nullptr);
+    EXPECT_EQ(copy->transform().position(), (Vector3{10.0f, 0.0f, 0.0f}));
+    Transform* copiedSpine = copy->transform().find("Spine");
+    ASSERT_NE(copiedSpine, nullptr);
+    EXPECT_EQ(copiedSpine->gameObject().layer(), 9);
+    EXPECT_EQ(copiedSpine->position(), (Vector3{10.0f, 1.5f, 0.0f}));
+    Transform* copiedHidden = copy->transform().find("Spine/Hidden");
+    ASSERT_NE(copiedHidden, nullptr);
+    EXPECT_FALSE(copiedHidden->gameObject().activeSelf());
+
+    auto* copiedStats = copiedSpine->gameObject().getComponent<Stats>();
+    ASSERT_NE(copiedStats, nullptr);
+    ASSERT_NE(copiedStats, &stats);
+    EXPECT_EQ(copiedStats->hitPoints, 42);
+    EXPECT_EQ(copiedStats->label, "spine");
+    EXPECT_EQ(copiedStats->target.get(), &hidden) << "handles keep naming what the original names";
+    EXPECT_EQ(copiedStats->awakes, 2) << "the copy wakes as a fresh component, before instantiate returns";
+
+    // The copy answers on its own: its Awake registered its names for itself.
+    copiedSpine->gameObject().sendMessage("Hit");
+    EXPECT_EQ(copiedStats->hitPoints, 41);
+    EXPECT_EQ(stats.hitPoints, 42);
+}
+
+TEST_F(EngineTest, ACopyUnderItsOriginalDoesNotCopyItself) {
+    GameObject& model = engine.createObject("Model");
+    engine.createObject("Arm", &model.transform());
+    GameObject* copy = engine.instantiate(model, &model.transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(model.transform().childCount(), 2);
+    EXPECT_EQ(copy->transform().childCount(), 1);
+    engine.destroy(model);
+    LogCapture log;
+    EXPECT_EQ(engine.instantiate(model), nullptr) << "an object marked for destruction is not copied";
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
 }
 
 // ---- the clock -------------------------------------------------------------------------------------
