@@ -65,6 +65,7 @@ class NavMeshAgent : public Component {
     void engineEnable() override;
     void engineDisable() override;
     void engineDestroy() override;
+    bool enginePart() const override { return true; }
 
   private:
     friend class NavigationWorld;

@@ -124,6 +124,7 @@ class Collider : public Component {
     void engineEnable() override;
     void engineDisable() override;
     void engineDestroy() override;
+    bool enginePart() const override { return true; }
 
   private:
     friend class PhysicsWorld;

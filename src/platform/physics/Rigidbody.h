@@ -112,6 +112,7 @@ class Rigidbody : public Component {
     void engineEnable() override;
     void engineDisable() override;
     void engineDestroy() override;
+    bool enginePart() const override { return true; }
 
   private:
     friend class PhysicsWorld;

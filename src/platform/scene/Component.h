@@ -133,6 +133,9 @@ class Component {
     virtual void engineEnable() {}
     virtual void engineDisable() {}
     virtual void engineDestroy() {}
+    // True for the engine's own parts (colliders, bodies, navigation agents): on each object they wake and
+    // enable before its game components, so those find them already in their worlds.
+    virtual bool enginePart() const { return false; }
 
   private:
     friend class GameObject;

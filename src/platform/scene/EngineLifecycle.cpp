@@ -37,10 +37,14 @@ void Engine::wakeComponent(Component& c) {
 
 void Engine::wake(GameObject& object) {
     Ref<GameObject> guard(&object);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        if (!guard) return;
-        if (!object.activeInHierarchy()) return;  // a component's Awake deactivated its object
-        wakeComponent(*object.components_[i]);
+    // The engine's parts first, then the game's components, each in authoring order.
+    for (const bool parts : {true, false}) {
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            if (!guard) return;
+            if (!object.activeInHierarchy()) return;  // a component's Awake deactivated its object
+            Component& c = *object.components_[i];
+            if (c.enginePart() == parts) wakeComponent(c);
+        }
     }
 }
 

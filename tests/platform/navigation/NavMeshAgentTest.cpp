@@ -1,0 +1,88 @@
+// Navigation agents: on the mesh from the moment their object wakes, and path state from the frame a
+// destination is set.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectTemplate.h"
+
+using namespace engine;
+
+namespace {
+
+// What a brain sees of its object's engine parts when it wakes and is enabled.
+struct Brain : Component {
+    bool onMeshAtAwake = false;
+    bool onMeshAtEnable = false;
+    bool bodyAtEnable = false;
+    bool colliderAtEnable = false;
+    void Awake() override {
+        const auto* agent = getComponent<NavMeshAgent>();
+        onMeshAtAwake = agent && agent->isOnNavMesh();
+    }
+    void OnEnable() override {
+        const auto* agent = getComponent<NavMeshAgent>();
+        onMeshAtEnable = agent && agent->isOnNavMesh();
+        const auto* collider = getComponent<CapsuleCollider>();
+        colliderAtEnable = collider && collider->inWorld();
+        const auto* body = getComponent<Rigidbody>();
+        bodyAtEnable = body && collider && collider->attachedRigidbody() == body;
+    }
+};
+
+// A 30 x 30 floor with the mesh baked from it.
+struct Floor : ::testing::Test {
+    Engine e{EngineOptions::atFrameTime(0.02)};
+    NavigationWorld& nav = NavigationWorld::get();
+
+    void SetUp() override {
+        Log::setConsoleEnabled(false);
+        GameObject& g = e.createObject("floor");
+        g.transform().setPosition({0, -0.5f, 0});
+        auto& b = g.addComponent<BoxCollider>();
+        b.setSize({30, 1, 30});
+        b.navigationStatic = true;
+        ASSERT_TRUE(nav.bake());
+    }
+};
+
+}  // namespace
+
+TEST_F(Floor, EnginePartsJoinTheirWorldsBeforeTheGameComponentsOfTheirObjectWake) {
+    // The brain is authored before the agent, the body and the collider.
+    const ObjectTemplate& enemy = Resources::add({"Tests/BrainFirst", true, [](GameObject& root) {
+                                                      root.addComponent<Brain>();
+                                                      root.addComponent<NavMeshAgent>();
+                                                      root.addComponent<Rigidbody>().setIsKinematic(true);
+                                                      root.addComponent<CapsuleCollider>();
+                                                  }});
+    GameObject* spawned = e.instantiate(enemy, {3, 0, 4}, Quaternion::identity());
+    ASSERT_NE(spawned, nullptr);
+    const Brain* brain = spawned->getComponent<Brain>();
+    EXPECT_TRUE(brain->onMeshAtAwake);
+    EXPECT_TRUE(brain->onMeshAtEnable);
+    EXPECT_TRUE(brain->colliderAtEnable);
+    EXPECT_TRUE(brain->bodyAtEnable);
+
+    // The same when an object built inactive is activated, and off the mesh it stays false.
+    for (const auto& [at, onMesh] :
+         std::vector<std::pair<Vector3, bool>>{{{-2, 0, 1}, true}, {{80, 0, 80}, false}}) {
+        GameObject& g = e.createObject("late");
+        g.setActive(false);
+        g.transform().setPosition(at);
+        auto& b = g.addComponent<Brain>();
+        g.addComponent<NavMeshAgent>();
+        g.setActive(true);
+        EXPECT_EQ(b.onMeshAtEnable, onMesh) << at.x;
+    }
+}
