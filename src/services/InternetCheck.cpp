@@ -9,7 +9,8 @@ engine::Ref<InternetCheck> InternetCheck::Instance;
 
 void InternetCheck::Awake() {
     // The watch kept from an earlier scene counts, so a scene's own copy goes when one is already alive.
-    if (engine::findObjectsOfType<InternetCheck>(true).size() > 1) {
+    // A copy that went in this frame counts too: two watches in one scene both go.
+    if (engine::findObjectsOfType<InternetCheck>(true, engine::MarkedForDestruction::Include).size() > 1) {
         engine::destroy(gameObject());
         return;
     }

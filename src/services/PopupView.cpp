@@ -12,9 +12,11 @@ using engine::Log;
 
 engine::Ref<PopupView> PopupView::Instance;
 bool PopupView::internet = true;
+bool PopupView::messageFailed = false;
 
 void PopupView::resetToStartValues() {
     internet = true;
+    messageFailed = false;
 }
 
 void PopupView::Awake() {
@@ -56,13 +58,22 @@ void PopupView::ShowNativeRating() {
 }
 
 void PopupView::Update() {
-    if (!internet) return;
-    if (engine::DeviceServices::get().reachable()) return;
+    const bool reachable = engine::DeviceServices::get().reachable();
+    if (!internet) {
+        // A message that could not be shown brings no "Retry": the network coming back re-arms it.
+        if (messageFailed && reachable) {
+            internet = true;
+            messageFailed = false;
+        }
+        return;
+    }
+    if (reachable) return;
     try {
         engine::NativeDialogs::get().showMessage("No Internet!", "Please connect to internet and try again.",
                                                  "Retry");
     } catch (const std::exception& ex) {
         Log::warning("PopupView: the no-internet message could not be shown ({0})", ex.what());
+        messageFailed = true;
     }
     internet = false;
 }

@@ -14,6 +14,8 @@ class PopupView : public engine::Component {
     static engine::Ref<PopupView> Instance;
     // True while the no-internet message may be shown; true at each application start.
     static bool internet;
+    // The last no-internet message could not be shown; `internet` comes back with the network.
+    static bool messageFailed;
     // Back to an application start (registerServicesResets).
     static void resetToStartValues();
 

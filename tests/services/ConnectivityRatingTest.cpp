@@ -106,6 +106,19 @@ TEST_F(InternetCheckTest, AWatchSwitchedOffNeverTouchesTheGameAndALaterCopyGoes)
     EXPECT_TRUE(first.gameObject().isPersistent());
 }
 
+TEST_F(InternetCheckTest, TwoWatchesInTheSameFirstSceneBothGo) {
+    engine::Ref<engine::GameObject> first, second;
+    {
+        engine::Engine::BuildScope scope(e);
+        first = &createInternetCheck(true);
+        second = &createInternetCheck(true);
+    }
+    e.step();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(InternetCheck::Instance);
+}
+
 TEST_F(InternetCheckTest, AMissingDialogTemplateStopsTheWatchWithAnErrorInsteadOfFreezing) {
     auto& watch = *createInternetCheck(true).getComponent<InternetCheck>();
     watch.noInternetDialog = nullptr;
@@ -218,6 +231,28 @@ TEST_F(PopupViewTest, TheNoInternetMessageShowsBesideTheDialogAndAgainAfterEachR
     e.runFor(0.5);
     EXPECT_EQ(dialogs().count(DialogKind::Message), 2);
     EXPECT_TRUE(PopupView::internet);
+}
+
+TEST_F(PopupViewTest, AMessageThatCouldNotBeShownIsTriedAgainInTheNextOfflineSpell) {
+    makePopup();
+    dialogs().setPolicy(DialogKind::Message, {engine::DialogPolicy::Mode::Fail});
+    const auto failures = [this] {
+        int n = 0;
+        for (const auto& line : log.lines())
+            n += line.text.rfind("PopupView: the no-internet message could not be shown", 0) == 0;
+        return n;
+    };
+    e.step();
+    device().setReachability(NetworkReachability::NotReachable);
+    e.runFor(1.0);
+    EXPECT_EQ(failures(), 1) << "tried once per offline spell";
+    EXPECT_FALSE(PopupView::internet);
+    device().setReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    e.step();
+    EXPECT_TRUE(PopupView::internet);
+    device().setReachability(NetworkReachability::NotReachable);
+    e.runFor(0.5);
+    EXPECT_EQ(failures(), 2);
 }
 
 TEST_F(PopupViewTest, TheStoreHooksDoNothingHere) {

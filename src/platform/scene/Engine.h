@@ -32,6 +32,9 @@ namespace engine {
 
 class SettingsStore;
 
+// Whether a look-up also finds components whose object is marked for destruction in this frame.
+enum class MarkedForDestruction { Skip, Include };
+
 struct EngineOptions {
     double frameTime = 1.0 / 60.0;                 // virtual clock step
     bool realtime = false;                         // wall clock instead of the virtual one
@@ -140,10 +143,13 @@ class Engine {
         Component* c = firstOfType(typeid(T), &isA<T>, includeInactive);
         return c ? dynamic_cast<T*>(c) : nullptr;
     }
+    // Every live component of type T; with MarkedForDestruction::Include also those whose object was
+    // marked for destruction in this frame and is still there until its end.
     template <class T>
-    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> findObjectsOfType(bool includeInactive = false,
+                                      MarkedForDestruction marked = MarkedForDestruction::Skip) const {
         std::vector<T*> out;
-        for (Component* c : allOfType(typeid(T), &isA<T>, includeInactive))
+        for (Component* c : allOfType(typeid(T), &isA<T>, includeInactive, marked))
             out.push_back(dynamic_cast<T*>(c));
         return out;
     }
@@ -218,7 +224,8 @@ class Engine {
 
     void addModule(std::type_index type, std::unique_ptr<EngineModule> m);
     const std::vector<Component*>& orderedComponents() const;
-    static bool usable(const Component& c, bool includeInactive);
+    static bool usable(const Component& c, bool includeInactive,
+                       MarkedForDestruction marked = MarkedForDestruction::Skip);
 
     // The per-type index behind findObjectOfType.
     using TypeTest = bool (*)(const Component&);
@@ -230,7 +237,8 @@ class Engine {
     void indexComponent(Component& c);
     const std::vector<const std::vector<Component*>*>& listsOfType(std::type_index type, TypeTest test) const;
     Component* firstOfType(std::type_index type, TypeTest test, bool includeInactive) const;
-    std::vector<Component*> allOfType(std::type_index type, TypeTest test, bool includeInactive) const;
+    std::vector<Component*> allOfType(std::type_index type, TypeTest test, bool includeInactive,
+                                      MarkedForDestruction marked) const;
 
     void advanceClock();
     void mergeNewComponents();
@@ -348,8 +356,9 @@ T* findObjectOfType(bool includeInactive = false) {
     return Engine::get().findObjectOfType<T>(includeInactive);
 }
 template <class T>
-std::vector<T*> findObjectsOfType(bool includeInactive = false) {
-    return Engine::get().findObjectsOfType<T>(includeInactive);
+std::vector<T*> findObjectsOfType(bool includeInactive = false,
+                                  MarkedForDestruction marked = MarkedForDestruction::Skip) {
+    return Engine::get().findObjectsOfType<T>(includeInactive, marked);
 }
 
 }  // namespace engine

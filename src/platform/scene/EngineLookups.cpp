@@ -59,19 +59,21 @@ Component* Engine::firstOfType(std::type_index type, TypeTest test, bool include
     return best;
 }
 
-std::vector<Component*> Engine::allOfType(std::type_index type, TypeTest test, bool includeInactive) const {
+std::vector<Component*> Engine::allOfType(std::type_index type, TypeTest test, bool includeInactive,
+                                          MarkedForDestruction marked) const {
     std::vector<Component*> out;
     for (const std::vector<Component*>* list : listsOfType(type, test)) {
         for (Component* c : *list) {
-            if (usable(*c, includeInactive)) out.push_back(c);
+            if (usable(*c, includeInactive, marked)) out.push_back(c);
         }
     }
     std::sort(out.begin(), out.end(), looksUpBefore);
     return out;
 }
 
-bool Engine::usable(const Component& c, bool includeInactive) {
-    if (c.removed_ || c.gameObject().destroyRequested_) return false;
+bool Engine::usable(const Component& c, bool includeInactive, MarkedForDestruction marked) {
+    if (c.removed_) return false;
+    if (c.gameObject().destroyRequested_ && marked == MarkedForDestruction::Skip) return false;
     return includeInactive || c.gameObject().activeInHierarchy();
 }
 
