@@ -10,6 +10,8 @@
 #include <limits>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
@@ -45,6 +47,8 @@ OpenResult classify(int rc) {
         case SQLITE_READONLY:
         case SQLITE_INTERRUPT:
         case SQLITE_PROTOCOL:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
             return OpenResult::Unavailable;
         default:
             return OpenResult::NotAStore;
@@ -71,29 +75,87 @@ bool pathPresent(const fs::path& p) {
     return fs::exists(fs::symlink_status(p, ec));
 }
 
-// Renames the unreadable store (and the journal files that belong to it) to a free ".corrupt-<stamp>"
-// name beside it. Renaming keeps the bytes as they were.
-std::optional<fs::path> moveAside(const fs::path& file, std::string* error) {
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// The store's file or one of its journal files that this process may not read and write: such a store
+// belongs to someone else now (another user, a changed mode) and is not ours to move.
+std::optional<fs::path> deniedPath(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path p = withSuffix(file, suffix);
+        if (pathPresent(p) && ::access(p.c_str(), R_OK | W_OK) != 0) return p;
+    }
+    return std::nullopt;
+}
+
+// A copy of a store left with its write-ahead log (the last run did not close it), taken before any
+// connection reads it: opening replays the log into the shared index, and closing would write the log
+// into the store and delete it. If the store proves damaged, this copy is what goes aside.
+class Snapshot {
+  public:
+    static std::optional<Snapshot> take(const fs::path& file) {
+        if (!pathPresent(withSuffix(file, "-wal"))) return std::nullopt;
+        Snapshot snap(withSuffix(file, ".unchecked"));
+        snap.kept_ = true;  // a partial copy is removed again
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const fs::path from = withSuffix(file, suffix);
+            if (!pathPresent(from)) continue;
+            std::error_code ec;
+            fs::copy_file(from, withSuffix(snap.base_, suffix), fs::copy_options::overwrite_existing, ec);
+            if (ec) return std::nullopt;  // without room for a copy the store is opened as it is
+        }
+        return snap;
+    }
+    Snapshot(Snapshot&& other) noexcept : base_(std::move(other.base_)), kept_(other.kept_) {
+        other.kept_ = false;
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    Snapshot& operator=(Snapshot&&) = delete;
+    ~Snapshot() {
+        if (!kept_) return;
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(withSuffix(base_, suffix), ec);
+    }
+    const fs::path& base() const { return base_; }
+    // The copy now lives under other names.
+    void release() { kept_ = false; }
+
+  private:
+    explicit Snapshot(fs::path base) : base_(std::move(base)) {}
+    fs::path base_;
+    bool kept_ = false;
+};
+
+// Moves the unreadable store and the journal files that belong to it to a free ".corrupt-<stamp>" name
+// beside it, keeping their bytes: by renaming them, or, when a snapshot was taken before opening, by
+// renaming the snapshot and removing the files a connection may have touched since.
+std::optional<fs::path> moveAside(const fs::path& file, std::optional<Snapshot>& snapshot,
+                                  std::string* error) {
     const std::string base = file.filename().string() + ".corrupt-" + utcStamp();
     fs::path aside = file.parent_path() / base;
     for (int n = 2; pathPresent(aside) || pathPresent(withSuffix(aside, "-wal")); ++n) {
         aside = file.parent_path() / (base + "-" + std::to_string(n));
     }
+    const fs::path from = snapshot ? snapshot->base() : file;
     std::error_code ec;
-    fs::rename(file, aside, ec);
+    fs::rename(from, aside, ec);
     if (ec) {
         *error = ec.message();
         return std::nullopt;
     }
     // A write-ahead log left beside the old file must not be replayed into the fresh store.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const fs::path extra = withSuffix(file, suffix);
+    for (const char* suffix : kCompanions) {
+        const fs::path extra = withSuffix(from, suffix);
         if (!pathPresent(extra)) continue;
         fs::rename(extra, withSuffix(aside, suffix), ec);
         if (ec) {
             *error = "cannot move " + extra.string() + ": " + ec.message();
             return std::nullopt;
         }
+    }
+    if (snapshot) {
+        snapshot->release();
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(withSuffix(file, suffix), ec);
     }
     return aside;
 }
@@ -164,6 +226,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
                    file.parent_path().string());
         return store;
     }
+    std::optional<Snapshot> snapshot = Snapshot::take(file);
     std::string why;
     const auto attempt = [&] {
         why.clear();
@@ -177,6 +240,12 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
     };
     OpenResult result = attempt();
     if (result == OpenResult::Ok) return store;
+    if (result == OpenResult::NotAStore) {
+        if (const std::optional<fs::path> denied = deniedPath(file)) {
+            result = OpenResult::Unavailable;
+            why = "no permission to read and write " + denied->string();
+        }
+    }
     if (result == OpenResult::Unavailable || !pathPresent(file)) {
         Log::error(
             "Settings store {0} cannot be used ({1}); it is left untouched and settings are kept in "
@@ -186,7 +255,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
     }
     store->values_.clear();
     std::string moveError;
-    const std::optional<fs::path> aside = moveAside(file, &moveError);
+    const std::optional<fs::path> aside = moveAside(file, snapshot, &moveError);
     if (!aside) {
         Log::error(
             "Settings store {0} is not readable ({1}) and cannot be moved aside ({2}); it is left "
@@ -210,6 +279,8 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
 // file must be left alone (locked, full disk, read-only) rather than moved aside.
 bool SettingsStore::connect(const fs::path& file, std::string* error) {
     const auto fail = [&](int rc, const std::string& what) {
+        // Whatever was found, closing this connection must not write the log into the file or delete it.
+        if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         *error = (classify(rc) == OpenResult::Unavailable ? "unavailable: " : "") + what;
         return false;
     };

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "support/TempDir.h"
@@ -64,6 +68,36 @@ class SettingsStoreTest : public ::testing::Test {
     static void writeBytes(const fs::path& p, const std::string& bytes) {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;
+    }
+
+    // A store of `keys` strings whose last run ended without closing it: the newest change is only in
+    // the write-ahead log beside it, with the log's shared index.
+    void leaveWithLog(int keys) {
+        {
+            auto s = SettingsStore::open(file);
+            for (int i = 0; i < keys; ++i) s->setString("key" + std::to_string(i), std::string(200, 'v'));
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE settings SET value = 'newest' WHERE key = 'key0'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_TRUE(fs::exists(withSuffix(file, "-wal")));
+        ASSERT_TRUE(fs::exists(withSuffix(file, "-shm")));
+    }
+    // Files of the copy taken while a store with its log is checked.
+    int uncheckedCopies() const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(file.parent_path()))
+            n += e.path().filename().string().find("unchecked") != std::string::npos;
+        return n;
+    }
+    static fs::path withSuffix(const fs::path& p, const char* suffix) {
+        fs::path out = p;
+        out += suffix;
+        return out;
     }
 
     test_support::TempDir tmp{"dh-store"};
@@ -319,6 +353,89 @@ TEST_F(SettingsStoreTest, LockedStoreIsLeftAloneAndTheRunKeepsSettingsInMemory) 
 
     store = SettingsStore::open(file);
     EXPECT_EQ(store->getInt("Gold"), 5);
+}
+
+TEST_F(SettingsStoreTest, ADamagedStoreWithItsLogGoesAsideByteForByteWithTheLogAndItsIndex) {
+    leaveWithLog(400);
+    // Damage a page the log does not hold.
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(3 * 4096);
+        const std::string garbage(4096, '\xA5');
+        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    const auto before = Files::readAll(file), wal = Files::readAll(withSuffix(file, "-wal")),
+               shm = Files::readAll(withSuffix(file, "-shm"));
+    ASSERT_TRUE(before && wal && shm);
+
+    LogCapture capture;
+    auto store = SettingsStore::open(file);
+    const std::vector<fs::path> aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(capture.count(LogLevel::Error), 1);
+    EXPECT_TRUE(Files::readAll(aside[0]) == before) << "the store as it was";
+    EXPECT_TRUE(Files::readAll(withSuffix(aside[0], "-wal")) == wal) << "its log as it was";
+    EXPECT_TRUE(Files::readAll(withSuffix(aside[0], "-shm")) == shm) << "the log's index as it was";
+    EXPECT_TRUE(store->isPersistent());
+    EXPECT_EQ(store->getString("key1", "fresh"), "fresh");
+    EXPECT_EQ(uncheckedCopies(), 0) << "nothing of the check is left beside the store";
+}
+
+TEST_F(SettingsStoreTest, AHealthyStoreWithItsLogOpensWithTheNewestValues) {
+    leaveWithLog(3);
+    LogCapture capture;
+    auto store = SettingsStore::open(file);
+    EXPECT_EQ(store->getString("key0"), "newest");
+    EXPECT_EQ(capture.count(LogLevel::Error), 0);
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(uncheckedCopies(), 0);
+}
+
+// Opens the store in a child process that may not read or write `denied` (as another user when the
+// tests run as root, else through the file's mode) and reports whether it ran on defaults in memory
+// with one error line that names the permission.
+bool opensInMemoryWithoutPermission(const fs::path& file, const fs::path& denied) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path p = file;
+        p += suffix;
+        if (fs::exists(p)) ::chmod(p.c_str(), 0666);
+    }
+    ::chmod(file.parent_path().c_str(), 0777);  // whoever runs could rename the files
+    ::chmod(denied.c_str(), ::getuid() == 0 ? 0600 : 0000);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        Log::setConsoleEnabled(false);
+        bool ok;
+        {
+            LogCapture capture;
+            auto store = SettingsStore::open(file);
+            ok = !store->isPersistent() && capture.count(LogLevel::Error) == 1 &&
+                 capture.containsSubstring("no permission to read and write " + denied.string()) &&
+                 capture.containsSubstring("left untouched");
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(denied.c_str(), 0666);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SettingsStoreTest, AStoreThisProcessMayNotReadOrWriteIsLeftWhereItIs) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(std::string("denied: settings.db") + suffix);
+        fs::remove_all(dir);
+        leaveWithLog(3);
+        const auto before = Files::readAll(file);
+        EXPECT_TRUE(opensInMemoryWithoutPermission(file, withSuffix(file, suffix)));
+        EXPECT_TRUE(asideFiles().empty());
+        EXPECT_TRUE(Files::readAll(file) == before);
+        EXPECT_TRUE(fs::exists(withSuffix(file, "-wal")));
+        // Once the permission is back the store opens with everything in it.
+        auto store = SettingsStore::open(file);
+        EXPECT_EQ(store->getString("key0"), "newest");
+    }
 }
 
 TEST_F(SettingsStoreTest, CurrentIsTheInstalledStoreElseAnInMemoryOne) {
