@@ -13,7 +13,6 @@
 #include "platform/sdk/DeviceServices.h"
 #include "platform/store/SettingsStore.h"
 #include "services/AddIds.h"
-#include "services/AddsCalling.h"
 #include "services/FbAnalytics.h"
 
 using engine::Log;
@@ -376,11 +375,11 @@ void MainMenuManager::RateUs() {
 }
 
 void MainMenuManager::MoreGames() {
-    if (AddsCalling* ads = AddsCalling::Instance.get()) {
-        ads->MoreGames();
-    } else {
-        Log::error("MainMenuManager: no advertising facade; the store page is not opened");
+    if (AddIds::MakerStorePage.empty()) {
+        Log::error("MainMenuManager: no maker's store page in the settings; nothing is opened");
+        return;
     }
+    engine::DeviceServices::get().openUrl(AddIds::MakerStorePage);
 }
 
 void MainMenuManager::CheckForAdIfBackFromGamePlay() {
@@ -390,8 +389,13 @@ void MainMenuManager::CheckForAdIfBackFromGamePlay() {
 // ---- services ------------------------------------------------------------------------------------------
 
 bool MainMenuManager::remoteSwitch(const char* key) {
-    FbAnalytics* analytics = FbAnalytics::Instance.get();
-    return analytics && analytics->GetBool(key, false);
+    if (FbAnalytics* analytics = FbAnalytics::Instance.get()) return analytics->GetBool(key, false);
+    if (!reportedNoAnalytics_) {
+        reportedNoAnalytics_ = true;
+        Log::error(
+            "MainMenuManager: no analytics service; the remote switch {0} and every later one read off", key);
+    }
+    return false;
 }
 
 void MainMenuManager::AnalyticsCustomEventCall(const std::string& text) {

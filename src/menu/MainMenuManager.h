@@ -232,9 +232,10 @@ class MainMenuManager : public engine::Component {
     void showCarouselWeapon();
     void followGunSkins(int index);
     void reportBalance();
-    static bool remoteSwitch(const char* key);
+    bool remoteSwitch(const char* key);
 
     int reportedGold_ = -1;
     int reportedGems_ = -1;
     bool reportedNoGunSkins_ = false;
+    bool reportedNoAnalytics_ = false;
 };
