@@ -277,4 +277,6 @@ class AI : public engine::Component {
     void sideStepStep();
     void fleeStep();
     engine::AudioSource& addSource(float volume);
+
+    bool markerWarned_ = false;
 };

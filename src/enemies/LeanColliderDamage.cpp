@@ -1,3 +1,7 @@
 #include "enemies/LeanColliderDamage.h"
 
-void LeanColliderDamage::ApplyDamage(float) {}
+#include "enemies/EnemyLinks.h"
+
+void LeanColliderDamage::ApplyDamage(float damage) {
+    EnemyLinks::damagePlayer(damage, nullptr, false);
+}

@@ -1,5 +1,74 @@
 #include "enemies/LocationDamage.h"
 
-void LocationDamage::OnEnable() {}
-void LocationDamage::OnCollisionEnter(const engine::Collision&) {}
-void LocationDamage::ApplyDamage(float, engine::Vector3, engine::Vector3, engine::Transform*, bool, bool) {}
+#include <string>
+
+#include "enemies/AI.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/EnemyLinks.h"
+#include "missions/GamePlayManager.h"
+#include "missions/LevelControl.h"
+#include "missions/UITextController.h"
+#include "platform/core/Log.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Engine.h"
+
+void LocationDamage::OnEnable() {
+    headShotState = false;
+    myTransform = &transform();
+    thisRigidBody = getComponent<engine::Rigidbody>();
+}
+
+void LocationDamage::ApplyDamage(float damage, engine::Vector3 attackDir, engine::Vector3 attackerPos,
+                                 engine::Transform* attacker, bool isPlayer, bool isExplosion) {
+    AI* ai = AIComponent.get();
+    CharacterDamage* hp = ai ? ai->CharacterDamageComponent.get() : nullptr;
+    if (!hp) {
+        engine::Log::error(
+            "<color=red>LocationDamage</color>: body part '{0}' was hit without a reference to its enemy's AI "
+            "component; set it in the scene data.",
+            gameObject().name());
+        return;
+    }
+    if (!isPlayer) {
+        hp->ApplyDamage(damage, attackDir, attackerPos, attacker, false, isExplosion, thisRigidBody.get(),
+                        damageForce);
+        return;
+    }
+    if (headShot) hp->headShot = true;
+    hp->ApplyDamage(damage * damageMultiplier, attackDir, attackerPos, attacker, true, isExplosion,
+                    thisRigidBody.get(), damageForce);
+
+    UITextController* popups = hp->uiTextController.get();
+    if (headShot && !headShotState && hp->hitPoints <= 0.0f &&
+        engine::Vector3::distance(attackerPos, myTransform->position()) < kHeadShotRange && !isExplosion) {
+        if (sloMoKillChance >= engine::Random::value()) EnemyLinks::bulletTime(sloMoTime);
+        headShotState = true;
+        LevelControl* level = levelcontrol.get();
+        if (level && popups) {
+            level->HeadShotKill += 1;
+            const auto* manager = engine::findObjectOfType<GamePlayManager>();
+            popups->GenrateUiDamageText("-100");
+            popups->GenrateUiKillText("+" + std::to_string(manager ? manager->headShotRewardValue : 0));
+            popups->GenrateUiHeadshotImage();
+        } else {
+            engine::Log::error("Error on Null Refrence...");
+        }
+    } else if (popups) {
+        popups->GenrateUiDamageText("-" + std::to_string(EnemyLinks::weaponDamage(weaponBehavior.get())));
+    }
+
+    if ((ai->movePlayer || ai->jumpPlayer) && ai->isShooting) ai->shootHit = true;
+}
+
+void LocationDamage::OnCollisionEnter(const engine::Collision& collision) {
+    AI* ai = AIComponent.get();
+    if (!ai || !ai->enabled()) return;
+    engine::Collider* other = collision.collider();
+    engine::Collider* mine = getComponent<engine::Collider>();
+    if (!other || !mine) return;
+    auto* part = other->getComponent<LocationDamage>();
+    AI* otherBrain = part ? part->AIComponent.get() : nullptr;
+    if (otherBrain && otherBrain != ai && !otherBrain->enabled()) engine::Physics::ignoreCollision(*other, *mine);
+}

@@ -1,5 +1,17 @@
 #include "enemies/MonsterItemTrap.h"
 
-void MonsterItemTrap::Awake() {}
-void MonsterItemTrap::Start() {}
-void MonsterItemTrap::ActivateObject() {}
+void MonsterItemTrap::Awake() {
+    answerMessage("ActivateObject", [this](const engine::MessageArg&) { ActivateObject(); });
+}
+
+void MonsterItemTrap::Start() {
+    for (auto& npc : npcsToTrigger) {
+        if (npc) npc->setActive(false);
+    }
+}
+
+void MonsterItemTrap::ActivateObject() {
+    for (auto& npc : npcsToTrigger) {
+        if (npc) npc->setActive(true);
+    }
+}

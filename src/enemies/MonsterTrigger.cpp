@@ -1,4 +1,17 @@
 #include "enemies/MonsterTrigger.h"
 
-void MonsterTrigger::Start() {}
-void MonsterTrigger::OnTriggerEnter(engine::Collider&) {}
+#include "platform/scene/Engine.h"
+
+void MonsterTrigger::Start() {
+    for (auto& npc : npcsToTrigger) {
+        if (npc) npc->setActive(false);
+    }
+}
+
+void MonsterTrigger::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Player") || gameObject().isDestroyed()) return;
+    for (auto& npc : npcsToTrigger) {
+        if (npc) npc->setActive(true);
+    }
+    engine::destroy(gameObject());
+}

@@ -1,4 +1,14 @@
 #include "enemies/RemoveBody.h"
 
-void RemoveBody::Start() {}
-void RemoveBody::FixedUpdate() {}
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+
+void RemoveBody::Start() {
+    startTime = engine::Time::time();
+}
+
+void RemoveBody::FixedUpdate() {
+    if (engine::Time::time() - startTime <= bodyStayTime || gameObject().isDestroyed()) return;
+    if (engine::GameObject* gun = GunPickup.get()) gun->transform().setParent(nullptr);
+    engine::destroy(gameObject());
+}
