@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/SceneNames.h"
+#include "content/enemies/EnemyContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
 #include "foundation/FoundationResets.h"
@@ -18,6 +19,7 @@ void ContentRegistry::registerAll() {
     registerSceneFlowResets();
 
     registerServicesTemplates();
+    registerEnemyTemplates();
 
     engine::SceneManager::addScene(std::string(SceneNames::Startup), &buildStartupScene);
     engine::SceneManager::addScene(std::string(SceneNames::Loading), &buildLoadingScene);

@@ -117,7 +117,8 @@ void AI::OnEnable() {
     CharacterDamageComponent = getComponent<CharacterDamage>();
     agent = getComponent<engine::NavMeshAgent>();
     colliders.clear();
-    for (engine::Collider* c : gameObject().getComponentsInChildren<engine::Collider>(true)) colliders.emplace_back(c);
+    for (engine::Collider* c : gameObject().getComponentsInChildren<engine::Collider>(true))
+        colliders.emplace_back(c);
 
     if (agent) {
         agent->speed = movePlayer ? kStandingAgentSpeed : runSpeed;
@@ -149,7 +150,8 @@ void AI::Start() {
     if (NPCRegistryComponent) {
         NPCRegistryComponent->RegisterNPC(*this);
     } else {
-        engine::Log::error("AI: no \"NPC Manager\" with an NPCRegistry in the scene for '{0}'", gameObject().name());
+        engine::Log::error("AI: no \"NPC Manager\" with an NPCRegistry in the scene for '{0}'",
+                           gameObject().name());
     }
     if (followType == FollowType::Player) {
         playerObj = EnemyLinks::findPlayer();
@@ -194,7 +196,8 @@ void AI::SpawnNPC() {
     targetEyeHeight = playerEyeHeight();
     attackRange = kHuntAttackRange;
     if (playerObj) {
-        lastVisibleTargetPosition = playerObj->transform().position() + playerObj->transform().up() * targetEyeHeight;
+        lastVisibleTargetPosition =
+            playerObj->transform().position() + playerObj->transform().up() * targetEyeHeight;
     }
     startRoutine(AttackTarget());
     speedAmt = runSpeed;
@@ -243,8 +246,8 @@ engine::Routine AI::StandWatch() {
             co_await AttackTarget();
             if (dieCheck) co_return;
         } else if (NPCRegistryComponent) {
-            NPCRegistryComponent->FindClosestTarget(&gameObject(), *this, myTransform->position(), attackRangeAmt,
-                                                    factionNum);
+            NPCRegistryComponent->FindClosestTarget(&gameObject(), *this, myTransform->position(),
+                                                    attackRangeAmt, factionNum);
         }
         if (attackTime < now()) {
             engine::GameObject* player = playerObj.get();
@@ -311,8 +314,8 @@ engine::Routine AI::Patrol() {
             continue;
         }
         if (NPCRegistryComponent) {
-            NPCRegistryComponent->FindClosestTarget(&gameObject(), *this, myTransform->position(), attackRangeAmt,
-                                                    factionNum);
+            NPCRegistryComponent->FindClosestTarget(&gameObject(), *this, myTransform->position(),
+                                                    attackRangeAmt, factionNum);
         }
         if (attackTime >= now()) {
             co_await engine::WaitForSeconds(kPassInterval);
@@ -372,14 +375,16 @@ engine::Routine AI::AttackTarget() {
             vocalFx->setVolume(tauntVol);
             vocalFx->setPitch(engine::Random::range(0.94f, 1.0f));
             vocalFx->setSpatialBlend(1.0f);
-            vocalFx->setClip(tauntSnds[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(tauntSnds.size())))]);
+            vocalFx->setClip(tauntSnds[static_cast<std::size_t>(
+                engine::Random::range(0, static_cast<int>(tauntSnds.size())))]);
             lastTauntTime = now();
         }
         if (!alertTaunt && !alertSnds.empty() && vocalFx) {
             vocalFx->setVolume(alertVol);
             vocalFx->setPitch(engine::Random::range(0.94f, 1.0f));
             vocalFx->setSpatialBlend(1.0f);
-            vocalFx->setClip(alertSnds[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(alertSnds.size())))]);
+            vocalFx->setClip(alertSnds[static_cast<std::size_t>(
+                engine::Random::range(0, static_cast<int>(alertSnds.size())))]);
             lastTauntTime = now();
             alertTaunt = true;
         }
@@ -414,7 +419,8 @@ engine::Routine AI::AttackTarget() {
         if (pursueTarget && leanObject()) {
             lastVisibleTargetPosition = leanObject()->transform().position();
         } else {
-            lastVisibleTargetPosition = target->transform().position() + target->transform().up() * targetEyeHeight;
+            lastVisibleTargetPosition =
+                target->transform().position() + target->transform().up() * targetEyeHeight;
         }
         CanSeeTarget();
 
@@ -434,8 +440,9 @@ engine::Routine AI::AttackTarget() {
             Vector3 toTarget = lastVisibleTargetPosition - eyePoint();
             toTarget.y = 0.0f;
             const Vector3 forward = myTransform->forward();
-            const float aimAngle =
-                forward.magnitude() * toTarget.magnitude() < 1e-15f ? 0.0f : Vector3::angle(forward, toTarget);
+            const float aimAngle = forward.magnitude() * toTarget.magnitude() < 1e-15f
+                                       ? 0.0f
+                                       : Vector3::angle(forward, toTarget);
             if (d < shootRange && aimAngle < shootAngle) {
                 if (attackFinished) {
                     if (!(isSimpleEnemy && beingHit())) {
@@ -503,7 +510,8 @@ engine::Routine AI::Shoot() {
     }
     if (cancelAttackTaunt && vocalFx) vocalFx->stop();
     attackTime = now() + 2.0f;
-    co_await engine::WaitForSeconds(delayShootTime + engine::Random::range(shotDuration, shotDuration + 0.75f));
+    co_await engine::WaitForSeconds(delayShootTime +
+                                    engine::Random::range(shotDuration, shotDuration + 0.75f));
     attackFinished = true;
     if (AnimatorComponent) AnimatorComponent->setInteger("AnimState", 0);
     movingPlayer = false;
@@ -551,7 +559,8 @@ void AI::CanSeeTarget() {
         if (!heardPlayer && !huntPlayer && now() - EnemyLinks::dropTime(walker) > kDropDeafSeconds &&
             dist < listenRange && (!t || t == player || t == lean) && weapon) {
             EnemyLinks::setWeaponBehavior(*this, weapon);
-            if (now() - EnemyLinks::shootStartTime(weapon) < kShotHeardSeconds && !EnemyLinks::silentShots(weapon)) {
+            if (now() - EnemyLinks::shootStartTime(weapon) < kShotHeardSeconds &&
+                !EnemyLinks::silentShots(weapon)) {
                 if (t == lean) {
                     target = lean;
                     targetEyeHeight = 0.0f;
@@ -603,8 +612,8 @@ void AI::CanSeeTarget() {
                                        engine::QueryTriggerInteraction::Ignore);
     sightBlocked = false;
 
-    if (!huntPlayer && timeout < now() && now() - attackedTime > kAlarmSeconds && t == player && !heardPlayer &&
-        !EnemyLinks::sprinting(walker)) {
+    if (!huntPlayer && timeout < now() && now() - attackedTime > kAlarmSeconds && t == player &&
+        !heardPlayer && !EnemyLinks::sprinting(walker)) {
         if (Vector3::dot(targetDirection, myTransform->forward()) < kBehindDot) {
             sightBlocked = playerIsBehind = true;
             targetVisible = false;

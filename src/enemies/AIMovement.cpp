@@ -132,8 +132,8 @@ engine::Routine AI::DisableJumpStateEnemy() {
 engine::Routine AI::PlayFootSteps() {
     while (true) {
         if (!footSteps.empty() && stepInterval > 0.0f && footstepsFx) {
-            engine::AudioClip* clip =
-                footSteps[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(footSteps.size())))];
+            engine::AudioClip* clip = footSteps[static_cast<std::size_t>(
+                engine::Random::range(0, static_cast<int>(footSteps.size())))];
             footstepsFx->setPitch(1.0f);
             footstepsFx->playOneShot(clip, footStepVol);
         }
@@ -170,14 +170,16 @@ engine::Routine AI::RotateTowards(Vector3 position, float rotationSpeed, float t
         if (pursueTarget && leanObject()) {
             position = leanObject()->transform().position();
         } else if (target && attacking && (targetIsPlayer() || (targetBrain && targetBrain->enabled()))) {
-            lastVisibleTargetPosition = target->transform().position() + target->transform().up() * targetEyeHeight;
+            lastVisibleTargetPosition =
+                target->transform().position() + target->transform().up() * targetEyeHeight;
         } else {
             lastVisibleTargetPosition = position;
         }
         const Vector3 me = myTransform->position();
         const Vector3 aim = pursueTarget ? position : lastVisibleTargetPosition;
         if (aim.x == me.x || aim.z == me.z) break;
-        const engine::Quaternion look = engine::Quaternion::lookRotation(Vector3(aim.x - me.x, 0.0f, aim.z - me.z));
+        const engine::Quaternion look =
+            engine::Quaternion::lookRotation(Vector3(aim.x - me.x, 0.0f, aim.z - me.z));
         const engine::Quaternion turned =
             engine::Quaternion::slerp(myTransform->rotation(), look, rotationSpeed * Time::deltaTime());
         myTransform->setRotation(engine::Quaternion::euler(0.0f, turned.eulerAngles().y, 0.0f));
@@ -190,7 +192,8 @@ engine::Routine AI::RotateTowards(Vector3 position, float rotationSpeed, float t
 
 // ---- routes -------------------------------------------------------------------------------------------
 
-engine::Ref<engine::GameObject> AI::PickNextWaypoint(engine::GameObject* /*currentWaypoint*/, int curWaypointNumber) {
+engine::Ref<engine::GameObject> AI::PickNextWaypoint(engine::GameObject* /*currentWaypoint*/,
+                                                     int curWaypointNumber) {
     WaypointGroup* group = waypointGroup.get();
     if (!group || group->wayPoints.empty()) return {};
     const int count = static_cast<int>(group->wayPoints.size());
@@ -209,7 +212,8 @@ engine::Ref<engine::GameObject> AI::PickNextWaypoint(engine::GameObject* /*curre
         next = curWaypointNumber - 1;
     }
     if (next < 0 || next >= count) {
-        engine::Log::error("AI: waypoint {0} outside a route of {1} on '{2}'", next, count, gameObject().name());
+        engine::Log::error("AI: waypoint {0} outside a route of {1} on '{2}'", next, count,
+                           gameObject().name());
         return {};
     }
     return group->wayPoints[static_cast<std::size_t>(next)];
@@ -290,7 +294,8 @@ void AI::CommandNPC() {
     commandedTime = now();
     orderedMove = false;
     cancelRotate = false;
-    if (attackFinished && !turning && playerObj) startTurn(playerObj->transform().position(), 10.0f, 2.0f, false);
+    if (attackFinished && !turning && playerObj)
+        startTurn(playerObj->transform().position(), 10.0f, 2.0f, false);
     if (followPlayer) {
         startPosition = myTransform->position();
         followPlayer = false;
@@ -322,14 +327,16 @@ void AI::SelfDestruct() {
     }
     if (AnimatorComponent) AnimatorComponent->setEnabled(false);
     if (DeathAnimator) DeathAnimator->setEnabled(true);
-    if (auto* source = getComponent<engine::AudioSource>(); source && DieSound) source->playOneShot(DieSound, 1.0f);
+    if (auto* source = getComponent<engine::AudioSource>(); source && DieSound)
+        source->playOneShot(DieSound, 1.0f);
     if (NPCRegistryComponent) NPCRegistryComponent->UnregisterNPC(*this);
     engine::destroy(gameObject(), 2.0f);
 }
 
 void AI::PlayAlertSound() {
     if (tauntSnds.empty() || !vocalFx) return;
-    vocalFx->setClip(tauntSnds[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(tauntSnds.size())))]);
+    vocalFx->setClip(
+        tauntSnds[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(tauntSnds.size())))]);
     vocalFx->play();
 }
 

@@ -70,14 +70,16 @@ void CharacterDamage::OnEnable() {
     if (!AIComponent) AIComponent = getComponent<AI>();
     initialHitPoints = hitPoints;
     bodies.clear();
-    for (engine::Rigidbody* b : gameObject().getComponentsInChildren<engine::Rigidbody>(true)) bodies.emplace_back(b);
+    for (engine::Rigidbody* b : gameObject().getComponentsInChildren<engine::Rigidbody>(true))
+        bodies.emplace_back(b);
     levelControl = engine::findObjectOfType<LevelControl>();
 }
 
 // ---- hits ---------------------------------------------------------------------------------------------
 
-void CharacterDamage::ApplyDamage(float damage, Vector3 attackDir, Vector3 attackerPos, engine::Transform* attacker,
-                                  bool isPlayer, bool isExplosion, engine::Rigidbody* hitBody, float bodyForce) {
+void CharacterDamage::ApplyDamage(float damage, Vector3 attackDir, Vector3 attackerPos,
+                                  engine::Transform* attacker, bool isPlayer, bool isExplosion,
+                                  engine::Rigidbody* hitBody, float bodyForce) {
     if (hitPoints <= 0.0f) return;
     AI* ai = brain();
 
@@ -151,7 +153,8 @@ void CharacterDamage::UpdateEnemiesLeft() {
     if (mode < 0 || mode > kLastCountedMode) return;
     LevelControl* level = levelControl.get();
     if (!level) {
-        engine::Log::error("CharacterDamage: no LevelControl for '{0}', enemies left not counted", gameObject().name());
+        engine::Log::error("CharacterDamage: no LevelControl for '{0}', enemies left not counted",
+                           gameObject().name());
         return;
     }
     level->enemiesLeft += 1;
@@ -164,7 +167,8 @@ void CharacterDamage::countKill(bool ragdollPath) {
     if (EnemyType == "Friend") return;
     LevelControl* level = ragdollPath ? levelControl.get() : engine::findObjectOfType<LevelControl>();
     if (!level) {
-        engine::Log::error("CharacterDamage: no LevelControl for '{0}', kill not counted", gameObject().name());
+        engine::Log::error("CharacterDamage: no LevelControl for '{0}', kill not counted",
+                           gameObject().name());
         return;
     }
     level->TotalKill += 1;
@@ -188,7 +192,8 @@ void CharacterDamage::Die() {
         Character->setConstraints(engine::RigidbodyConstraintsNone);
     }
     if (!dieSound.empty()) {
-        engine::AudioClip* clip = dieSound[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(dieSound.size())))];
+        engine::AudioClip* clip =
+            dieSound[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(dieSound.size())))];
         PlayAudioAtPos::PlayClipAt(clip, myTransform->position(), 1.0f, 1.0f, 1.0f, 1.0f, 500.0f);
     }
     countKill(false);
@@ -199,7 +204,8 @@ void CharacterDamage::Die() {
     }
     if (!deadReplacement) return;
 
-    engine::GameObject* corpse = engine::instantiate(*deadReplacement, myTransform->position(), myTransform->rotation());
+    engine::GameObject* corpse =
+        engine::instantiate(*deadReplacement, myTransform->position(), myTransform->rotation());
     if (!corpse) return;
     dead = corpse;
     RemoveBodyComponent = corpse->getComponent<RemoveBody>();
@@ -211,7 +217,8 @@ void CharacterDamage::Die() {
         }
     }
     engine::RaycastHit hit;
-    if (engine::Physics::sphereCast(attackerPos2, kPushCastRadius, attackDir2, hit, kPushCastLength, raymask) &&
+    if (engine::Physics::sphereCast(attackerPos2, kPushCastRadius, attackDir2, hit, kPushCastLength,
+                                    raymask) &&
         hit.rigidbody() && attackDir2.x != 0.0f) {
         hit.rigidbody()->addForce(attackDir2 * kCorpsePush, engine::ForceMode::Impulse);
     } else {
@@ -240,7 +247,8 @@ void CharacterDamage::Die() {
 void CharacterDamage::RagDollDie(engine::Rigidbody* hitBody, float /*bodyForce*/) {
     AI* ai = brain();
     if (!dieSound.empty()) {
-        engine::AudioClip* clip = dieSound[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(dieSound.size())))];
+        engine::AudioClip* clip =
+            dieSound[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(dieSound.size())))];
         startRoutine(PLaySoundByWait(clip, myTransform->position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f, 0.4f));
     }
     countKill(true);
@@ -255,7 +263,8 @@ void CharacterDamage::RagDollDie(engine::Rigidbody* hitBody, float /*bodyForce*/
         if (!bodyHitDeadSounds.empty()) {
             engine::AudioClip* clip = bodyHitDeadSounds[static_cast<std::size_t>(
                 engine::Random::range(0, static_cast<int>(bodyHitDeadSounds.size())))];
-            startRoutine(PLaySoundByWait(clip, myTransform->position(), 0.8f, 0.0f, 1.0f, 1.0f, 500.0f, 0.7f));
+            startRoutine(
+                PLaySoundByWait(clip, myTransform->position(), 0.8f, 0.0f, 1.0f, 1.0f, 500.0f, 0.7f));
         }
     }
     leaveRegistry();
@@ -304,7 +313,8 @@ void CharacterDamage::CopyTransformsRecurse(engine::Transform& src, engine::Tran
     dst.setPosition(src.position());
     dst.setRotation(src.rotation());
     for (engine::Transform* child : dst.children()) {
-        if (engine::Transform* match = src.find(child->gameObject().name())) CopyTransformsRecurse(*match, *child);
+        if (engine::Transform* match = src.find(child->gameObject().name()))
+            CopyTransformsRecurse(*match, *child);
     }
 }
 
@@ -342,7 +352,8 @@ void CharacterDamage::Update() {
                 gunInst = inst;
                 if (auto* gunCollider = inst->getComponent<engine::Collider>(); gunCollider && ai) {
                     for (auto& c : ai->colliders) {
-                        if (engine::Collider* mine = c.get()) engine::Physics::ignoreCollision(*gunCollider, *mine);
+                        if (engine::Collider* mine = c.get())
+                            engine::Physics::ignoreCollision(*gunCollider, *mine);
                     }
                 }
                 inst->transform().rotate(gunItemRotation);

@@ -51,7 +51,8 @@ void CustomEnemySpawner::Awake() {
     EnemyAI = brain;
     auto* damage = enemy->getComponent<CharacterDamage>();
     if (!damage) {
-        engine::Log::error("CustomEnemySpawner: the enemy template '{0}' has no CharacterDamage component", path);
+        engine::Log::error("CustomEnemySpawner: the enemy template '{0}' has no CharacterDamage component",
+                           path);
         return;
     }
 
@@ -71,7 +72,8 @@ void CustomEnemySpawner::Awake() {
 
     if (damage->EnemyType != "Boss") {
         const int level20 = store.getInt(DataBaseStrings::SelectedLevel, 0);
-        const int hp = scaledHitPoints(level->EnemyInitHealthValue, level->EnemyIncrementHealthValue, level20);
+        const int hp =
+            scaledHitPoints(level->EnemyInitHealthValue, level->EnemyIncrementHealthValue, level20);
         damage->hitPoints = static_cast<float>(hp);
         // The bar, the 65 % rule and the recovery work on the mission's hit points too.
         damage->initialHitPoints = damage->hitPoints;

@@ -3,8 +3,8 @@
 #include "enemies/AI.h"
 #include "missions/StartPosRainy.h"
 #include "missions/StartPosition.h"
-#include "platform/sdk/DeviceServices.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdk/DeviceServices.h"
 
 // Until the player's rig and the mission controller are part of the game, the dinosaurs meet a plain
 // object tagged "Player" and no mission.
@@ -80,8 +80,9 @@ void vibrate() {
     engine::Engine::get().module<engine::DeviceServices>().vibrate();
 }
 engine::GameObject* freePlayMarker(bool rainy) {
-    engine::Component* marker = rainy ? static_cast<engine::Component*>(engine::findObjectOfType<StartPosRainy>())
-                                      : static_cast<engine::Component*>(engine::findObjectOfType<StartPosition>());
+    engine::Component* marker =
+        rainy ? static_cast<engine::Component*>(engine::findObjectOfType<StartPosRainy>())
+              : static_cast<engine::Component*>(engine::findObjectOfType<StartPosition>());
     return marker ? &marker->gameObject() : nullptr;
 }
 

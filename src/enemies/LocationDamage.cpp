@@ -26,7 +26,8 @@ void LocationDamage::ApplyDamage(float damage, engine::Vector3 attackDir, engine
     CharacterDamage* hp = ai ? ai->CharacterDamageComponent.get() : nullptr;
     if (!hp) {
         engine::Log::error(
-            "<color=red>LocationDamage</color>: body part '{0}' was hit without a reference to its enemy's AI "
+            "<color=red>LocationDamage</color>: body part '{0}' was hit without a reference to its enemy's "
+            "AI "
             "component; set it in the scene data.",
             gameObject().name());
         return;
@@ -70,5 +71,6 @@ void LocationDamage::OnCollisionEnter(const engine::Collision& collision) {
     if (!other || !mine) return;
     auto* part = other->getComponent<LocationDamage>();
     AI* otherBrain = part ? part->AIComponent.get() : nullptr;
-    if (otherBrain && otherBrain != ai && !otherBrain->enabled()) engine::Physics::ignoreCollision(*other, *mine);
+    if (otherBrain && otherBrain != ai && !otherBrain->enabled())
+        engine::Physics::ignoreCollision(*other, *mine);
 }

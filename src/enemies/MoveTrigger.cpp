@@ -18,8 +18,8 @@ void MoveTrigger::OnTriggerStay(engine::Collider& other) {
     if (!movePosition) return;
     npc->GoToPosition(movePosition->transform().position(), runToGoal);
     if (!followSnds.empty() && npc->vocalFx) {
-        engine::AudioClip* clip =
-            followSnds[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(followSnds.size())))];
+        engine::AudioClip* clip = followSnds[static_cast<std::size_t>(
+            engine::Random::range(0, static_cast<int>(followSnds.size())))];
         npc->vocalFx->setVolume(followVol);
         npc->vocalFx->setPitch(engine::Random::range(0.94f, 1.0f));
         npc->vocalFx->setSpatialBlend(1.0f);

@@ -100,10 +100,12 @@ void NPCAttack::FireOneShot() {
 
         if (muzzleFlashTransform && muzzleFlashForward) {
             if (!ai->isSimpleEnemy) {
-                EnemyLinks::tracer(muzzleFlashTransform->transform(), muzzleFlashForward->transform().forward());
+                EnemyLinks::tracer(muzzleFlashTransform->transform(),
+                                   muzzleFlashForward->transform().forward());
             } else if (BulletObject && BulletOrigin) {
                 engine::Transform& origin = BulletOrigin->transform();
-                if (engine::GameObject* bullet = engine::instantiate(*BulletObject, origin.position(), origin.rotation())) {
+                if (engine::GameObject* bullet =
+                        engine::instantiate(*BulletObject, origin.position(), origin.rotation())) {
                     if (auto* body = bullet->getComponent<engine::Rigidbody>()) {
                         body->addForce(origin.forward() * kBulletSpeed, engine::ForceMode::VelocityChange);
                     }
@@ -135,11 +137,11 @@ void NPCAttack::FireOneShot() {
                 damageAmt = engine::Random::range(damage, 2.0f * damage);
                 if (layer == kCharacterLayer) {
                     if (auto* hp = c->getComponent<CharacterDamage>()) {
-                        hp->ApplyDamage(damageAmt, Vector3::zero(), myTransform->position(), myTransform, false, false,
-                                        nullptr, 0.0f);
+                        hp->ApplyDamage(damageAmt, Vector3::zero(), myTransform->position(), myTransform,
+                                        false, false, nullptr, 0.0f);
                     } else if (auto* part = c->getComponent<LocationDamage>()) {
-                        part->ApplyDamage(damageAmt, Vector3::forward(), myTransform->position(), myTransform, false,
-                                          false);
+                        part->ApplyDamage(damageAmt, Vector3::forward(), myTransform->position(), myTransform,
+                                          false, false);
                     }
                 }
             }

@@ -39,8 +39,8 @@ void NPCRegistry::UnregisterNPC(AI& NpcAI) {
     std::erase_if(Npcs, [&](const engine::Ref<AI>& entry) { return entry.get() == &NpcAI; });
 }
 
-void NPCRegistry::FindClosestTarget(engine::GameObject* /*NPC*/, AI& NpcAIcomponent, Vector3 myPos, float distance,
-                                    int myFaction) {
+void NPCRegistry::FindClosestTarget(engine::GameObject* /*NPC*/, AI& NpcAIcomponent, Vector3 myPos,
+                                    float distance, int myFaction) {
     if (!playerObj) findPlayer();
     engine::GameObject* player = playerObj.get();
     const FPSRigidBodyWalker* walker = NpcAIcomponent.FPSWalker.get();
@@ -78,7 +78,8 @@ void NPCRegistry::FindClosestTarget(engine::GameObject* /*NPC*/, AI& NpcAIcompon
         NpcAIcomponent.TargetAIComponent = best;
         NpcAIcomponent.targetEyeHeight = best->eyeHeight;
         NpcAIcomponent.target = &best->gameObject();
-        NpcAIcomponent.lastVisibleTargetPosition = best->transform().position() + best->transform().up() * best->eyeHeight;
+        NpcAIcomponent.lastVisibleTargetPosition =
+            best->transform().position() + best->transform().up() * best->eyeHeight;
     }
 }
 
@@ -86,7 +87,8 @@ void NPCRegistry::MoveFolowingNpcs(Vector3 position) {
     bool spoke = false;
     for (const auto& entry : Npcs) {
         AI* npc = entry.get();
-        if (!npc || npc->factionNum != 1 || npc->leadPlayer || !(npc->followPlayer || npc->orderedMove)) continue;
+        if (!npc || npc->factionNum != 1 || npc->leadPlayer || !(npc->followPlayer || npc->orderedMove))
+            continue;
         npc->GoToPosition(position, true);
         npc->followPlayer = false;
         if (spoke || (!npc->moveToFx1 && !npc->moveToFx2)) continue;

@@ -9,7 +9,8 @@
 #include "platform/scene/Time.h"
 
 int NPCSpawner::liveNpcCount() const {
-    return static_cast<int>(std::count_if(Npcs.begin(), Npcs.end(), [](const engine::Ref<AI>& a) { return a.get(); }));
+    return static_cast<int>(
+        std::count_if(Npcs.begin(), Npcs.end(), [](const engine::Ref<AI>& a) { return a.get(); }));
 }
 
 void NPCSpawner::Start() {
@@ -51,12 +52,14 @@ void NPCSpawner::Spawn(const engine::ObjectTemplate* npcTemplate) {
                group && firstWaypoint >= 0 && firstWaypoint < static_cast<int>(group->wayPoints.size()) &&
                group->wayPoints[static_cast<std::size_t>(firstWaypoint)]) {
         // The waypoint after the one the patrol starts at (the list counts from 0 here).
-        brain->GoToPosition(group->wayPoints[static_cast<std::size_t>(firstWaypoint)]->transform().position(), true);
+        brain->GoToPosition(group->wayPoints[static_cast<std::size_t>(firstWaypoint)]->transform().position(),
+                            true);
     }
 }
 
 void NPCSpawner::UnregisterSpawnedNPC(AI& NpcAI) {
-    auto it = std::find_if(Npcs.begin(), Npcs.end(), [&](const engine::Ref<AI>& a) { return a.get() == &NpcAI; });
+    auto it =
+        std::find_if(Npcs.begin(), Npcs.end(), [&](const engine::Ref<AI>& a) { return a.get() == &NpcAI; });
     if (it == Npcs.end()) return;
     Npcs.erase(it);
     ::WaveManager* director = WaveManager.get();

@@ -23,16 +23,18 @@ void RaptorSoundEffects::Start() {
 
 void RaptorSoundEffects::playRandom(const std::vector<engine::AudioClip*>& clips, const char* kind) {
     if (clips.empty() || !audioSource) {
-        if (clips.empty()) engine::Log::warning("RaptorSoundEffects: no {0} clips on '{1}'", kind, gameObject().name());
+        if (clips.empty())
+            engine::Log::warning("RaptorSoundEffects: no {0} clips on '{1}'", kind, gameObject().name());
         return;
     }
-    audioSource->playOneShot(clips[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(clips.size())))]);
+    audioSource->playOneShot(
+        clips[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(clips.size())))]);
 }
 
 void RaptorSoundEffects::playEntry(std::size_t index) {
     if (index >= callClips.size() || !audioSource) {
-        engine::Log::warning("RaptorSoundEffects: call clip {0} of {1} missing on '{2}'", index, callClips.size(),
-                             gameObject().name());
+        engine::Log::warning("RaptorSoundEffects: call clip {0} of {1} missing on '{2}'", index,
+                             callClips.size(), gameObject().name());
         return;
     }
     audioSource->playOneShot(callClips[index]);

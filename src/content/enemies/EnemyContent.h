@@ -1,0 +1,28 @@
+#pragma once
+// The dinosaurs' editor data: the species templates "NPCS/<name>" and "NPCS Ironman/<name>" (with the
+// corpse and the venom glob they use), the "NPC Manager" root of the gameplay scene, and the HUD's hit
+// popups with their pools.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vector.h"
+#include "platform/scene/GameObject.h"
+
+namespace engine {
+class Canvas;
+}
+
+// Registers every dinosaur template, and the popup templates.
+void registerEnemyTemplates();
+void registerHitPopupTemplates();
+
+// The gameplay scene's "NPC Manager" root: the registry and the enemies' sound switch.
+engine::GameObject& buildNPCManager();
+
+// The hit popups on a HUD canvas object: UITextController, ObjectPoolManager and its pooled popups
+// (damage 12, kill 6, head shot 4, body shot 4).
+void addHitPopups(engine::GameObject& hud, engine::Canvas* canvas);
+
+// The five species' names, in the order of the species table.
+inline constexpr std::string_view kSpeciesNames[] = {"Raptor", "RaptorGallery", "Horned", "Spitter", "Rex"};
