@@ -77,7 +77,7 @@ void bulletTime(float) {}
 void tracer(engine::Transform&, engine::Vector3) {}
 void impactEffect(engine::Collider&, engine::Vector3, engine::Vector3, bool) {}
 void vibrate() {
-    engine::Engine::get().module<engine::DeviceServices>().vibrate();
+    engine::DeviceServices::get().vibrate();
 }
 engine::GameObject* freePlayMarker(bool rainy) {
     engine::Component* marker =
