@@ -141,6 +141,31 @@ TEST_F(RewardedOffersTest, WithEverySwitchOffTheMenuShowsNoAdvertisementButOffer
     EXPECT_EQ(shows("rewarded"), videos + 1);
 }
 
+TEST_F(MenuFixture, TheResultHandlerPaysEveryPendingOfferHalfASecondLaterOrClearsThemAll) {
+    openMenu();
+    store().setInt(DataBaseStrings::Mode, 1);
+    store().setInt("lockform11", 4);
+    MainMenuManager& h = hub();
+    h.coinsOpen = h.unlockLevel = h.tryGunForFree = true;
+    h.levelToUnlock = 2;  // lower than the lock a win raised: the lock stays
+    h.GunNumToTry = 3;
+    h.GiveRewardOnVideoAds(true);
+    e.runFor(0.45);
+    EXPECT_EQ(gold(), 2000);
+    e.runFor(0.1);
+    EXPECT_EQ(gold(), 2500);
+    EXPECT_EQ(store().getInt("lockform11"), 4);
+    EXPECT_EQ(store().getInt(DataBaseStrings::TryGunForFree), 3);
+    EXPECT_TRUE(visible("Canvas/ModeSelectPanel"));
+    EXPECT_FALSE(h.coinsOpen || h.unlockLevel || h.tryGunForFree);
+
+    h.coinsOpen = h.vipDouble = h.boxOpen = true;
+    h.GiveRewardOnVideoAds(false);
+    e.runFor(0.6);
+    EXPECT_EQ(gold(), 2500);
+    EXPECT_FALSE(h.coinsOpen || h.vipDouble || h.boxOpen);
+}
+
 TEST_F(MenuFixture, WithoutTheAdvertisingFacadeOffersAskForNothingAndPayNothing) {
     openMenu();
     hub().WatchVideoToEarn();
