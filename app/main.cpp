@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "content/services/ServicesContent.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/TextFormat.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/Engine.h"
@@ -40,18 +42,39 @@ struct Options {
     RewardServicesOptions rewards;
 };
 
-// A number above zero, with a message that says so.
-const CLI::Validator kAboveZero(
+// A finite number above zero and at most `most`, with a message that says so ("inf", "nan" and "1e999"
+// are refused: a run must end).
+CLI::Validator positiveAtMost(double most) {
+    const std::string range = "> 0 and <= " + engine::formatRoundTrip(most);
+    return CLI::Validator(
+        [most, range](std::string& text) -> std::string {
+            const std::optional<double> value = engine::parseDouble(text);
+            if (value && std::isfinite(*value) && *value > 0.0 && *value <= most) return {};
+            return "must be a finite number " + range + ", not " + text;
+        },
+        range);
+}
+
+// Any finite number: an offset of the device clock (a day is 86400).
+const CLI::Validator kFinite(
     [](std::string& text) -> std::string {
-        try {
-            std::size_t used = 0;
-            const double value = std::stod(text, &used);
-            if (used == text.size() && value > 0.0) return {};
-        } catch (const std::exception&) {
-        }
-        return "must be a number greater than 0, not " + text;
+        const std::optional<double> value = engine::parseDouble(text);
+        return value && std::isfinite(*value) ? std::string{} : "must be a finite number, not " + text;
     },
-    "> 0");
+    "NUMBER");
+
+// A run of at most a year of virtual time, at up to 1000 frames per second.
+const CLI::Validator kSeconds = positiveAtMost(365.0 * 24.0 * 3600.0);
+const CLI::Validator kFrameRate = positiveAtMost(1000.0);
+
+// A settings or script file: a regular file of bounded size (a FIFO would block the start, a device or a
+// huge file would fill the memory).
+const CLI::Validator kInputFile(
+    [](std::string& text) -> std::string {
+        const std::string why = engine::Files::unreadableReason(text);
+        return why.empty() ? std::string{} : text + " " + why;
+    },
+    "FILE");
 
 int run(const Options& options) {
     engine::Log::setLevel(engine::Log::parseLevel(options.logLevel).value_or(engine::LogLevel::Info));
@@ -109,10 +132,10 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder of settings.db (progress and settings)")
         ->capture_default_str();
     app.add_option("--seconds", options.seconds, "Virtual seconds to run before quitting")
-        ->check(kAboveZero)
+        ->check(kSeconds)
         ->capture_default_str();
     app.add_option("--frame-rate", options.frameRate, "Frames per second of the virtual clock")
-        ->check(kAboveZero)
+        ->check(kFrameRate)
         ->capture_default_str();
     app.add_flag("--realtime", options.realtime, "Run on the wall clock instead of the virtual one");
     app.add_option("--log-level", options.logLevel, "Lowest level of log lines shown")
@@ -120,29 +143,30 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
     app.add_option("--remote-config", options.services.remoteConfigFile, "Remote switch values (JSON)")
-        ->check(CLI::ExistingFile);
+        ->check(kInputFile);
     app.add_option("--sdk-config", options.services.sdkConfigFile,
                    "Advertising and analytics settings (JSON)")
-        ->check(CLI::ExistingFile);
+        ->check(kInputFile);
     app.add_option("--ads", options.services.adsScriptFile, "Advertisement fill script (JSON)")
-        ->check(CLI::ExistingFile);
+        ->check(kInputFile);
     app.add_flag("--offline", options.services.offline, "Start without network reachability");
     app.add_option("--offline-for", options.services.offlineFor,
                    "With --offline: seconds of real time until the network returns (default: never)")
-        ->check(kAboveZero);
+        ->check(kSeconds);
     std::string dialogs;
     app.add_option("--dialogs", dialogs, "How native dialogs are answered: rate, later, decline or never")
         ->check([](const std::string& text) -> std::string {
             return parseDialogAnswer(text) ? std::string{} : "must be rate, later, decline or never";
         });
-    app.add_option("--input", options.inputFile, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
+    app.add_option("--input", options.inputFile, "Scripted input timeline (JSON)")->check(kInputFile);
 
     // The device clock, the culture and the outside time service of the rewards.
     app.add_option("--clock-offset", options.rewards.clockOffsetSeconds,
-                   "Seconds the device clock is shifted by (86400: a day later)");
+                   "Seconds the device clock is shifted by (86400: a day later)")
+        ->check(kFinite);
     app.add_option("--time-service", options.rewards.timeServiceFile,
                    "Answer the time service from this file ({now} stands for the device time)")
-        ->check(CLI::ExistingFile);
+        ->check(kInputFile);
     app.add_option("--culture", options.rewards.culture, "Culture of dates and decimals: invariant or de-DE")
         ->check(CLI::IsMember({"invariant", "de-DE"}));
 

@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/animation/AnimationSystem.h"
@@ -82,7 +83,7 @@ void Animator::setInteger(std::string_view name, int value) {
 int Animator::getInteger(std::string_view name) const {
     const Param* p = findParam(name);
     if (!p) return 0;
-    return p->type == AnimatorParameterType::Float ? static_cast<int>(p->f) : p->i;
+    return p->type == AnimatorParameterType::Float ? Mathf::toIntSaturated(std::trunc(p->f)) : p->i;
 }
 
 void Animator::setBool(std::string_view name, bool value) {

@@ -57,12 +57,42 @@ bool Files::exists(const fs::path& path) {
     return fs::exists(path, ec) && !fs::is_directory(path, ec);
 }
 
+std::string Files::unreadableReason(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return "does not exist";
+    if (fs::is_directory(status)) return "is a folder";
+    if (!fs::is_regular_file(status)) return "is not a regular file";
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return "cannot be read (" + ec.message() + ")";
+    if (size > kMaxReadBytes) {
+        return "is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxReadBytes) +
+               " a file read may have";
+    }
+    return {};
+}
+
 std::optional<std::string> Files::readAll(const fs::path& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::nullopt;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status) || fs::is_directory(status)) return std::nullopt;
+    if (const std::string why = unreadableReason(path); !why.empty()) {
+        Log::error("Files: {0} {1}; not read", path.string(), why);
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A file that grew since it was measured is read up to the limit and refused.
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kMaxReadBytes) {
+            Log::error("Files: {0} grew past {1} bytes while it was read; not read", path.string(),
+                       kMaxReadBytes);
+            return std::nullopt;
+        }
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }

@@ -1,17 +1,11 @@
 #include "platform/input/InputScript.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // One event of the file, or nothing (with a warning) when it cannot be understood.
 std::optional<InputScript::Event> readEvent(const Json& j, std::size_t index, std::string_view source) {
@@ -104,14 +98,13 @@ std::optional<InputScript::Event> readEvent(const Json& j, std::size_t index, st
 }  // namespace
 
 InputScript InputScript::loadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("Input script {0} could not be opened; no scripted input", path.string());
+    std::string error;
+    const std::optional<Json> root = readJsonFile(path, &error);
+    if (!root) {
+        Log::error("Input script: {0}; no scripted input", error);
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path.string());
+    return fromJson(*root, path.string());
 }
 
 InputScript InputScript::parse(std::string_view json, std::string_view source) {
@@ -120,6 +113,10 @@ InputScript InputScript::parse(std::string_view json, std::string_view source) {
         Log::error("{0} is not valid JSON; no scripted input", source);
         return {};
     }
+    return fromJson(root, source);
+}
+
+InputScript InputScript::fromJson(const Json& root, std::string_view source) {
     const Json* list = &root;
     if (root.is_object()) {
         if (!root.contains("events")) {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Json.h"
 #include "platform/input/Input.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ class InputScript {
     std::size_t size() const { return events_.size(); }
 
   private:
+    static InputScript fromJson(const Json& root, std::string_view source);
     std::vector<Event> events_;
 };
 

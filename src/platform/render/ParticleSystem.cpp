@@ -123,9 +123,16 @@ void ParticleSystem::simulate(float dt) {
         if (!loop && time_ >= duration) emitting_ = false;
         if (emissionEnabled && emissionRate > 0.0f) {
             emitCarry_ += step * emissionRate;
-            const int n = static_cast<int>(std::floor(emitCarry_));
-            emitCarry_ -= n;
-            spawn(n);
+            // More than the system can hold is never spawned: an endless rate fills it and carries nothing.
+            const double whole = std::floor(emitCarry_);
+            if (whole > static_cast<double>(std::max(maxParticles, 0))) {
+                emitCarry_ = 0.0;
+                spawn(maxParticles);
+            } else {
+                const int n = static_cast<int>(whole);
+                emitCarry_ -= n;
+                spawn(n);
+            }
         }
     }
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;

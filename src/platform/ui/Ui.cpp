@@ -1,8 +1,10 @@
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -47,7 +49,8 @@ Vector2 Ui::screenSize() {
 }
 
 void Ui::setScreenSize(const Vector2& pixels) {
-    Screen::setResolution(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    Screen::setResolution(Mathf::toIntSaturated(std::trunc(pixels.x)),
+                          Mathf::toIntSaturated(std::trunc(pixels.y)));
     refitCanvases();
 }
 

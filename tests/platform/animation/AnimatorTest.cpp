@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/Animation.h"
@@ -118,6 +120,13 @@ TEST_F(AnimatorTest, TransitionsNeedEveryConditionAndPlayRestartsAState) {
     EXPECT_EQ(log.count(LogLevel::Warning), 2);  // unknown state, and the unknown parameter once
     EXPECT_EQ(animator.getInteger("Undeclared"), 4);
     EXPECT_TRUE(animator.getCurrentAnimatorStateInfo(0).isName("Idle"));
+
+    // A float read as an integer drops its fraction and stops at the ends of the range.
+    for (const auto& [value, whole] :
+         {std::pair{2.75f, 2}, {-2.75f, -2}, {1e30f, INT_MAX}, {-1e30f, INT_MIN}}) {
+        animator.setFloat("Speed", value);
+        EXPECT_EQ(animator.getInteger("Speed"), whole) << value;
+    }
 }
 
 TEST_F(AnimatorTest, ClipEventsCallTheNamedMethodOncePerPass) {

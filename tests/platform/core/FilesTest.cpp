@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -59,6 +61,33 @@ TEST_F(FilesTest, WriteAtomicThatCannotReplaceKeepsTheOldAndSaysSo) {
     EXPECT_EQ(capture.count(LogLevel::Error), 2);
     EXPECT_EQ(Files::readAll(dir / "target" / "inside"), "kept");
     EXPECT_EQ(names(dir), std::vector<std::string>{"target"});
+}
+
+TEST_F(FilesTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+    fs::create_directories(dir);
+    const fs::path fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = dir / "huge.json";
+    { std::ofstream(huge) << "{}"; }
+    fs::resize_file(huge, Files::kMaxReadBytes + 1);  // sparse: no disk is used
+    const fs::path small = dir / "small.json";
+    { std::ofstream(small) << "{}"; }
+
+    LogCapture log;
+    EXPECT_EQ(Files::readAll(fifo), std::nullopt) << "a FIFO would block the start";
+    EXPECT_EQ(Files::readAll("/dev/zero"), std::nullopt) << "a device would fill the memory";
+    EXPECT_EQ(Files::readAll(huge), std::nullopt);
+    EXPECT_EQ(Files::readAll(small), "{}");
+    EXPECT_EQ(log.count(LogLevel::Error), 3);
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error, "Files: " + fifo.string() + " is not a regular file; not read"));
+
+    EXPECT_EQ(Files::unreadableReason(small), "");
+    EXPECT_EQ(Files::unreadableReason(dir / "missing"), "does not exist");
+    EXPECT_EQ(Files::unreadableReason(dir), "is a folder");
+    EXPECT_EQ(Files::unreadableReason("/dev/null"), "is not a regular file");
+    EXPECT_EQ(Files::unreadableReason(huge),
+              "is 67108865 bytes, more than the 67108864 a file read may have");
 }
 
 TEST_F(FilesTest, DefaultDataDirFollowsTheEnvironment) {

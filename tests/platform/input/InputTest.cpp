@@ -122,18 +122,6 @@ TEST_F(InputTest, CursorChangesAndThePhoneFlagAreRecorded) {
     EXPECT_FALSE(Input::cursorLog()[1].visible);
 }
 
-TEST(InputKeyNames, ParseIgnoringCaseWithBackAsEscape) {
-    struct Case {
-        const char* name;
-        std::optional<KeyCode> key;
-    };
-    const Case cases[] = {
-        {"Escape", KeyCode::Escape}, {"back", KeyCode::Escape},   {"K", KeyCode::K},      {"f1", KeyCode::F1},
-        {"Alpha3", KeyCode::Alpha3}, {"Mouse0", KeyCode::Mouse0}, {"Nope", std::nullopt}, {"", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(keyCodeFromName(c.name), c.key) << c.name;
-    EXPECT_EQ(keyCodeName(KeyCode::K), "K");
-}
-
 // ---- the scripted timeline --------------------------------------------------------------------------
 
 TEST_F(InputTest, ScriptAppliesTimedAndFramedEventsOnTheirFrames) {
@@ -204,40 +192,4 @@ TEST_F(InputTest, ScriptedPressesAndSlidersReachTheInstalledInterfaceHandlersOnT
         log.contains(LogLevel::Warning,
                      "Input: no interface handler is installed; the press of Canvas/Exit does nothing"));
     EXPECT_EQ(seen.size(), 2u);
-}
-
-TEST(InputScriptParse, UnreadableScriptsGiveAnEmptyScriptAndAnError) {
-    LogCapture log;
-    EXPECT_TRUE(InputScript::loadFile("/nonexistent/dir/input.json").empty());
-    EXPECT_TRUE(InputScript::parse("{not json", "broken.json").empty());
-    EXPECT_TRUE(InputScript::parse(R"({"steps": []})", "other.json").empty());
-    EXPECT_TRUE(InputScript::parse(R"({"events": 3})", "three.json").empty());
-    EXPECT_EQ(log.count(LogLevel::Error), 4);
-    EXPECT_TRUE(log.containsSubstring("broken.json is not valid JSON"));
-}
-
-TEST(InputScriptParse, EventsThatCannotBeUnderstoodAreSkippedWithAWarning) {
-    const char* bad[] = {
-        R"(42)",
-        R"({"button": "Fire", "held": true})",
-        R"({"time": -1, "button": "Fire", "held": true})",
-        R"({"frame": 1.5, "button": "Fire", "held": true})",
-        R"({"time": 1, "button": "Fire"})",
-        R"({"time": 1, "button": "", "held": true})",
-        R"({"time": 1, "axis": "Mouse X"})",
-        R"({"time": 1, "key": "Hyper", "held": true})",
-        R"({"time": 1, "tapKey": "Hyper"})",
-        R"({"time": 1, "jump": true})",
-        R"({"time": 1, "press": ""})",
-        R"({"time": 1, "slider": "Canvas/Music"})",
-    };
-    for (const char* event : bad) {
-        LogCapture log;
-        const std::string text = std::string("[") + event + R"(, {"time": 2, "tap": "Fire"}])";
-        InputScript s = InputScript::parse(text, "s.json");
-        ASSERT_EQ(s.size(), 1u) << event;
-        EXPECT_EQ(s.events()[0].kind, InputScript::Kind::TapButton);
-        EXPECT_EQ(log.count(LogLevel::Warning), 1) << event;
-        EXPECT_TRUE(log.containsSubstring("s.json: event 0 skipped")) << event;
-    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/render/ParticleSimulation.h"
@@ -114,4 +115,15 @@ TEST_F(ParticlesTest, PlayAndStopReachChildSystemsAndEmitWorksOnAStoppedSystem) 
     root.stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_EQ(sparks.particleCount(), 0);
     EXPECT_TRUE(smoke.isStopped());
+}
+
+TEST_F(ParticlesTest, AnEndlessEmissionRateFillsTheSystemAndNoMore) {
+    sparks.emissionRate = std::numeric_limits<float>::infinity();
+    sparks.maxParticles = 50;
+    effect.setActive(true);
+    engine.step();
+    EXPECT_EQ(sparks.particleCount(), 50);
+    sparks.emissionRate = 3e38f;  // finite, but its carry is far beyond any count
+    engine.step();
+    EXPECT_EQ(sparks.particleCount(), 50);
 }
