@@ -1,15 +1,37 @@
-#include "platform/ui/Graphic.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/scene/Engine.h"
-#include "platform/ui/Image.h"
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
-namespace engine {
+#include "UiFixture.h"
+#include "platform/ui/Graphic.h"
+
+using namespace engine;
+using namespace engine::ui_test;
+
 namespace {
+using GraphicTest = UiFixture;
+}  // namespace
 
-TEST(GraphicTest, EachGraphicCarriesAMaterialOfItsOwnUnlessOneIsSet) {
-    Engine engine;
+TEST_F(GraphicTest, CrossFadeIsARendererAlphaSeparateFromTheColour) {
+    title->setColor(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    title->crossFadeAlpha(0.0f, 0.5f, false);
+    engine.runFor(0.25);
+    EXPECT_NEAR(title->rendererAlpha(), 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(title->color().a, 0.5f);
+    Time::setTimeScale(0.0f);
+    engine.runFor(1.0);  // scaled fades hold at time scale 0
+    EXPECT_NEAR(title->rendererAlpha(), 0.5f, 0.02f);
+    Time::setTimeScale(1.0f);
+    engine.runFor(0.5);
+    EXPECT_FLOAT_EQ(title->rendererAlpha(), 0.0f);
+    EXPECT_FALSE(title->crossFading());
+    EXPECT_FALSE(title->isVisible());
+}
+
+TEST_F(GraphicTest, EachGraphicCarriesAMaterialOfItsOwnUnlessOneIsSet) {
     GameObject& hud = engine.createObject("Hud");
     auto& healthBar = engine.createObject("HealthBar", &hud.transform()).addComponent<Image>();
     auto& ammoBar = engine.createObject("AmmoBar", &hud.transform()).addComponent<Image>();
@@ -29,6 +51,3 @@ TEST(GraphicTest, EachGraphicCarriesAMaterialOfItsOwnUnlessOneIsSet) {
     EXPECT_EQ(healthBar.material()->color(), Color::green());
     EXPECT_EQ(ammoBar.material(), shared);
 }
-
-}  // namespace
-}  // namespace engine

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-class AudioTest : public ::testing::Test {
+class AudioSourceTest : public ::testing::Test {
   protected:
     Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
     AudioMixer& mixer = engine.module<AudioMixer>();
@@ -24,7 +24,7 @@ class AudioTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(AudioTest, PlayHeadFollowsUnscaledTimeAndTheClipEndsAtItsLength) {
+TEST_F(AudioSourceTest, PlayHeadFollowsUnscaledTimeAndTheClipEndsAtItsLength) {
     source.setClip(&music);
     Time::setTimeScale(0.0f);  // paused game: the music still plays
     source.play();
@@ -42,7 +42,7 @@ TEST_F(AudioTest, PlayHeadFollowsUnscaledTimeAndTheClipEndsAtItsLength) {
     EXPECT_EQ(mixer.count(AudioAction::Play, "music"), 1);
 }
 
-TEST_F(AudioTest, OneShotsAreSeparateVoicesRecordedWithTheirVolumeAndEndAtTheirClipsEnd) {
+TEST_F(AudioSourceTest, OneShotsAreSeparateVoicesRecordedWithTheirVolumeAndEndAtTheirClipsEnd) {
     source.setClip(&music);
     source.setLoop(true);
     source.setVolume(0.8f);
@@ -74,7 +74,7 @@ TEST_F(AudioTest, OneShotsAreSeparateVoicesRecordedWithTheirVolumeAndEndAtTheirC
     EXPECT_EQ(log.count(LogLevel::Warning), 1);
 }
 
-TEST_F(AudioTest, ScheduledPlayStartsOnItsAudioClockTimeAndAPastTimePlaysAtOnce) {
+TEST_F(AudioSourceTest, ScheduledPlayStartsOnItsAudioClockTimeAndAPastTimePlaysAtOnce) {
     source.setClip(&shot);
     const double start = AudioSettings::dspTime() + 0.25;
     source.playScheduled(start);
@@ -99,7 +99,7 @@ TEST_F(AudioTest, ScheduledPlayStartsOnItsAudioClockTimeAndAPastTimePlaysAtOnce)
     EXPECT_TRUE(late.isPlaying());
 }
 
-TEST_F(AudioTest, PauseKeepsThePlayHeadAndPitchScalesItsSpeed) {
+TEST_F(AudioSourceTest, PauseKeepsThePlayHeadAndPitchScalesItsSpeed) {
     source.setClip(&music);
     source.play();
     engine.runFor(0.5);
@@ -121,7 +121,7 @@ TEST_F(AudioTest, PauseKeepsThePlayHeadAndPitchScalesItsSpeed) {
     EXPECT_EQ(mixer.count(AudioAction::Pitch), 2);
 }
 
-TEST_F(AudioTest, VolumeChangesAreRecordedOnlyWhenTheValueChanges) {
+TEST_F(AudioSourceTest, VolumeChangesAreRecordedOnlyWhenTheValueChanges) {
     source.setClip(&music);
     source.play();
     source.setVolume(0.15f);
@@ -138,7 +138,7 @@ TEST_F(AudioTest, VolumeChangesAreRecordedOnlyWhenTheValueChanges) {
     EXPECT_FLOAT_EQ(changes[2].volume, 1.0f);
 }
 
-TEST_F(AudioTest, PositionalSourcesFadeWithDistanceToTheListenerByTheirRollOff) {
+TEST_F(AudioSourceTest, PositionalSourcesFadeWithDistanceToTheListenerByTheirRollOff) {
     GameObject& ear = engine.createObject("Ear");
     ear.addComponent<AudioListener>();
     source.setClip(&music);
@@ -184,7 +184,7 @@ TEST_F(AudioTest, PositionalSourcesFadeWithDistanceToTheListenerByTheirRollOff) 
     EXPECT_FLOAT_EQ(source.heardVolume(), 0.0f);
 }
 
-TEST_F(AudioTest, SwitchingTheObjectOffStopsItsSoundAndPlayOnAwakePlaysWhenItComesBack) {
+TEST_F(AudioSourceTest, SwitchingTheObjectOffStopsItsSoundAndPlayOnAwakePlaysWhenItComesBack) {
     source.setClip(&music);
     source.play();
     source.playOneShot(&shot);
@@ -208,7 +208,7 @@ TEST_F(AudioTest, SwitchingTheObjectOffStopsItsSoundAndPlayOnAwakePlaysWhenItCom
     EXPECT_FALSE(source.isPlaying());
 }
 
-TEST_F(AudioTest, ASourceWithoutAClipPlaysNothing) {
+TEST_F(AudioSourceTest, ASourceWithoutAClipPlaysNothing) {
     source.play();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(mixer.records().empty());
