@@ -7,6 +7,15 @@
 
 namespace engine {
 
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      shadowCastingMode(other.shadowCastingMode),
+      receiveShadows(other.receiveShadows),
+      sortingOrder(other.sortingOrder),
+      slots_(other.slots_) {
+    for (Slot& slot : slots_) slot.own = false;
+}
+
 // ---- materials --------------------------------------------------------------------------------------
 
 MaterialPtr Renderer::sharedMaterial() const {

@@ -16,6 +16,11 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
 class Renderer : public Component {
   public:
+    Renderer() = default;
+    // The renderer of a copied object draws with the same materials, all shared: its own copies are made
+    // on first use, so a colour set on the copy's material never reaches the original.
+    Renderer(const Renderer& other);
+
     // ---- editor values -----------------------------------------------------------------------------
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;

@@ -57,3 +57,24 @@ TEST_F(RendererTest, BlendShapeWeightsAreKeptPerIndexWithinTheMeshsShapes) {
     EXPECT_EQ(log.count(LogLevel::Warning), 1);
     EXPECT_FLOAT_EQ(skin.getBlendShapeWeight(2), 0.0f);
 }
+
+TEST_F(RendererTest, ACopiedObjectsRendererSharesTheMaterialsUntilItAsksForItsOwn) {
+    const MaterialPtr skin = Material::create("RaptorSkin");
+    GameObject& raptor = engine.createObject("Raptor");
+    auto& renderer = raptor.addComponent<SkinnedMeshRenderer>();
+    renderer.setSharedMaterial(skin);
+    renderer.shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+    const MaterialPtr own = renderer.material();
+    own->setColor(Color::red());
+
+    GameObject* copy = engine.instantiate(raptor);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->getComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->shadowCastingMode, ShadowCastingMode::ShadowsOnly);
+    EXPECT_EQ(copied->sharedMaterial(), own) << "it draws as the original does";
+    EXPECT_FALSE(copied->isInstanced(0));
+    copied->material()->setColor(Color::green());
+    EXPECT_EQ(own->color(), Color::red()) << "the copy's own material is its own";
+    EXPECT_EQ(copied->material()->color(), Color::green());
+}
