@@ -1,0 +1,71 @@
+#pragma once
+// What the play-through driver is to do, and where the interface it plays through has its controls.
+// The paths and names are the content's (the app fills them in); the driver itself knows no game class.
+
+#include <string>
+#include <vector>
+
+namespace autoplay {
+
+// A mission as the menu offers it: a mode (0 forest .. 4 spider) and a mission of that mode.
+struct MissionChoice {
+    int mode = 0;
+    int level = 0;          // 1..20; 0: the next unlocked mission of the mode
+    bool freePlay = false;  // the mode's free-play level instead of a mission
+};
+
+// The menu scene's controls the driver presses.
+struct MenuControls {
+    std::string mainPanel;                 // visible when the menu's hub shows
+    std::string playButton;                // opens the mode selection
+    std::string freePlayButton;            // opens the free-play levels
+    std::string modePanel;                 // the mode selection
+    std::vector<std::string> modeButtons;  // by mode index
+    std::vector<std::string>
+        modeUnlockButtons;          // by mode index: the video unlock shown on a locked mode ("" none)
+    std::string levelsPanel;        // the mission buttons of the chosen mode
+    std::string levelButtonPrefix;  // + mission index (0-based)
+    std::string lockedMark, openMark, currentMark, videoUnlockButton;  // children of a mission button
+    std::string freePlayPanel;
+    std::vector<std::string> freePlayButtons;  // by mode index
+    std::string exitButton;                    // the hub's exit
+    std::string exitConfirmButton;             // "yes" of the exit dialog
+    // Windows that may open over the hub on their own (rewards, offers): the button that closes each.
+    std::vector<std::string> closeButtons;
+};
+
+// The gameplay scene's controls and readouts the driver uses.
+struct MissionControls {
+    // Input-layer names (the touch controls feed these).
+    std::string lookX = "Mouse X", lookY = "Mouse Y";
+    std::string moveX = "Joystick Move X", moveY = "Joystick Move Y";
+    std::string fire = "Fire", reload = "Reload", grenade = "Throw Grenade",
+                nextWeapon = "Select Next Weapon";
+    // HUD readouts and buttons.
+    std::string healthText;   // hit points as shown
+    std::string ammoText;     // "clip/reserve" as shown
+    std::string grenadeText;  // grenades left as shown
+    std::string healButton;   // takes the injection ("" none)
+    // Panels and the button the driver presses on each.
+    std::string winPanel, winHomeButton;
+    std::vector<std::string>
+        winExtraButtons;  // pressed first when visible (collecting a reward, closing a popup)
+    std::string revivePanel, reviveButton;
+    std::string failPanel, failHomeButton;
+    std::string buyAmmoPanel, buyAmmoButton;
+    // Physics layers: what the dinosaurs are on, and what hides them from view.
+    int targetLayer = 13;
+    int occluderMask = 1 | (1 << 10);
+    float viewDistance = 120.0f;
+};
+
+struct PlayThroughPlan {
+    std::string menuScene = "GameUI";
+    std::string missionScene = "GamePlay";
+    MissionChoice mission;
+    int missions = 1;  // missions played in a row before quitting from the menu
+    MenuControls menu;
+    MissionControls play;
+};
+
+}  // namespace autoplay
