@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationWorldImpl.h"
 #include "platform/scene/GameObject.h"
@@ -96,16 +98,17 @@ NavMeshPath NavMeshAgent::path() const {
     const NavigationWorld* w = NavigationWorld::existing();
     const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     if (!ag || !hasPath()) return out;
-    float verts[32 * 3];
-    unsigned char flags[32];
-    dtPolyRef refs[32];
-    int n = 0;
     const dtNavMeshQuery* q = NavigationWorld::Impl::of(w)->query;
     if (!q) return out;
+    // A straight path has at most one corner per polygon, and the end.
+    const int capacity = ag->corridor.getPathCount() + 2;
+    std::vector<float> verts(static_cast<std::size_t>(capacity) * 3);
+    int n = 0;
     q->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                        ag->corridor.getPathCount(), verts, flags, refs, &n, 32, 0);
+                        ag->corridor.getPathCount(), verts.data(), nullptr, nullptr, &n, capacity, 0);
     const Vector3 lift(0, w->surfaceLift(), 0);
-    for (int i = 0; i < n; ++i) out.corners.push_back(fromArr(&verts[i * 3]) - lift);
+    for (int i = 0; i < n; ++i)
+        out.corners.push_back(fromArr(&verts[static_cast<std::size_t>(i) * 3]) - lift);
     out.status = pathStatus();
     return out;
 }
@@ -114,14 +117,12 @@ float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) return hasDestination_ ? std::numeric_limits<float>::infinity() : 0.0f;
     const NavMeshPath p = path();
     if (p.corners.empty()) return std::numeric_limits<float>::infinity();
-    // Reaches the path's end only when all corners fit; longer paths count as unknown.
+    // Along the corners to the corridor's end; a corridor cut short of its target (longer than the crowd
+    // keeps) adds the straight rest, so the figure stays finite and never overstates.
     const NavigationWorld* w = NavigationWorld::existing();
     const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
     const Vector3 end = p.corners.back() + Vector3(0, w->surfaceLift(), 0);
-    if (Vector3::distance(end, fromArr(ag->corridor.getTarget())) > 1e-3f) {
-        return std::numeric_limits<float>::infinity();
-    }
-    return p.length();
+    return p.length() + Vector3::distance(end, fromArr(ag->corridor.getTarget()));
 }
 
 Vector3 NavMeshAgent::velocity() const {

@@ -32,8 +32,9 @@ class NavMeshAgent : public Component {
     int areaMask = NavMesh::AllAreas;
 
     // ---- travelling
-    // Plans a path to the mesh point nearest to target. False when the agent is off the mesh or the
-    // target is too far from it.
+    // Plans a path to the mesh point nearest to target, at once: hasPath, pathStatus, path and
+    // remainingDistance hold from the call on. False when the agent is off the mesh or the target is too
+    // far from it.
     bool setDestination(const Vector3& target);
     const Vector3& destination() const { return destination_; }
     // Stops moving but keeps the path; resume() goes on along it.
@@ -50,7 +51,7 @@ class NavMeshAgent : public Component {
     bool hasPath() const;
     bool pathPending() const;
     NavMeshPathStatus pathStatus() const;
-    // Distance left along the path (infinity while unknown).
+    // Distance left along the path: infinity while a destination has no path, 0 without a destination.
     float remainingDistance() const;
     Vector3 velocity() const;
     void setVelocity(const Vector3& v);

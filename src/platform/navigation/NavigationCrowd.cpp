@@ -91,7 +91,31 @@ bool NavigationWorld::Impl::requestTarget(NavMeshAgent& a, const Vector3& target
     a.targetRef_ = ref;
     a.destination_ = out(pos);
     a.hasDestination_ = true;
+    planNow(*ag, ref, pos, f);
     return true;
+}
+
+// The crowd plans requested paths over the next frames; the agent's path is planned here at once instead,
+// so its path state holds from the call on. Without a path the crowd's own request stays.
+void NavigationWorld::Impl::planNow(dtCrowdAgent& ag, dtPolyRef targetRef, const float* targetPos,
+                                    const dtQueryFilter& f) {
+    static thread_local dtPolyRef path[kMaxPathPolys];
+    int n = 0;
+    const dtStatus st = query->findPath(ag.corridor.getFirstPoly(), targetRef, ag.npos, targetPos, &f, path,
+                                        &n, kMaxPathPolys);
+    if (dtStatusFailed(st) || n == 0) return;
+    float end[3];
+    dtVcopy(end, targetPos);
+    ag.partial = path[n - 1] != targetRef;
+    if (ag.partial) query->closestPointOnPoly(path[n - 1], targetPos, end, nullptr);
+    ag.corridor.setCorridor(end, path, n);
+    ag.boundary.reset();
+    ag.targetState = DT_CROWDAGENT_TARGET_VALID;
+    ag.targetPathqRef = DT_PATHQ_INVALID;
+    ag.targetReplan = false;
+    ag.targetReplanTime = 0;
+    ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
+                                          DT_CROWDAGENT_MAX_CORNERS, query, &f);
 }
 
 void NavigationWorld::Impl::writeTransform(NavMeshAgent& a, const dtCrowdAgent& ag) {

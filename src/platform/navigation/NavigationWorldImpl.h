@@ -80,6 +80,7 @@ struct NavigationWorld::Impl {
                  float* at) const;
 
     bool requestTarget(NavMeshAgent& a, const Vector3& target);
+    void planNow(dtCrowdAgent& ag, dtPolyRef targetRef, const float* targetPos, const dtQueryFilter& f);
 
     void writeTransform(NavMeshAgent& a, const dtCrowdAgent& ag);
 

@@ -86,3 +86,58 @@ TEST_F(Floor, EnginePartsJoinTheirWorldsBeforeTheGameComponentsOfTheirObjectWake
         EXPECT_EQ(b.onMeshAtEnable, onMesh) << at.x;
     }
 }
+
+namespace {
+
+// A 60 x 60 floor crossed by 18 walls, open at alternate ends, so that a path from one side to the other
+// zigzags through some forty corners.
+struct Comb : ::testing::Test {
+    Engine e{EngineOptions::atFrameTime(0.02)};
+    NavigationWorld& nav = NavigationWorld::get();
+
+    void box(const Vector3& centre, const Vector3& size) {
+        GameObject& g = e.createObject("box");
+        g.transform().setPosition(centre);
+        auto& b = g.addComponent<BoxCollider>();
+        b.setSize(size);
+        b.navigationStatic = true;
+    }
+
+    void SetUp() override {
+        Log::setConsoleEnabled(false);
+        box({0, -0.5f, 0}, {60, 1, 60});
+        for (int k = 0; k < 18; ++k) {
+            const float x = -25.5f + 3.0f * static_cast<float>(k);
+            box({x, 1, k % 2 == 0 ? 3.0f : -3.0f}, {0.5f, 2, 54});
+        }
+        ASSERT_TRUE(nav.bake());
+    }
+};
+
+}  // namespace
+
+TEST_F(Comb, PathStateHoldsFromTheFrameTheDestinationIsSet) {
+    GameObject& g = e.createObject("walker");
+    g.transform().setPosition({-28, 0, 0});
+    auto& agent = g.addComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent.isOnNavMesh());
+    NavMeshPath expected;
+    ASSERT_TRUE(NavMesh::calculatePath({-28, 0, 0}, {28, 0, 0}, NavMesh::AllAreas, expected));
+    ASSERT_GT(expected.corners.size(), 32u);
+
+    ASSERT_TRUE(agent.setDestination({28, 0, 0}));
+    // No frame has run: the path is there already, complete, and its length is known.
+    EXPECT_FALSE(agent.pathPending());
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(agent.remainingDistance(), expected.length(), 0.5f);
+    EXPECT_GT(agent.path().corners.size(), 32u);
+    EXPECT_NE(agent.steeringTarget(), agent.nextPosition());
+
+    // After a frame of walking it is still finite and shorter.
+    const float before = agent.remainingDistance();
+    e.step();
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_LT(agent.remainingDistance(), before);
+    EXPECT_GT(agent.remainingDistance(), before - 1.0f);
+}
