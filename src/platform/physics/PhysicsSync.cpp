@@ -163,6 +163,49 @@ void PhysicsWorld::Impl::syncForQuery(int mask) {
     if (staticTreeDirty) rebuildStaticTree();
 }
 
+Rigidbody* PhysicsWorld::Impl::carrierOf(const Rigidbody& rb) {
+    for (const Transform* t = rb.transform().parent(); t; t = t->parent()) {
+        for (const auto& comp : t->gameObject().components()) {
+            if (auto* body = dynamic_cast<Rigidbody*>(comp.get()); body && body->body_)
+                return body->isKinematic_ ? body : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::beginCarry(float dt) {
+    carried.clear();
+    for (Rigidbody* rb : bodies) {
+        if (rb->isKinematic_ || !rb->body_->isActive() || !rb->transform().parent()) continue;
+        Rigidbody* carrier = carrierOf(*rb);
+        if (!carrier) continue;
+        // The carrier's velocity as Bullet derives it in the step: from its last pose to the new one.
+        const btRigidBody& c = *carrier->body_;
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(c.getInterpolationWorldTransform(), c.getWorldTransform(), dt,
+                                           linear, angular);
+        btRigidBody& b = *rb->body_;
+        linear += angular.cross(b.getCenterOfMassPosition() - c.getCenterOfMassPosition());
+        b.setLinearVelocity(b.getLinearVelocity() + linear);
+        b.setAngularVelocity(b.getAngularVelocity() + angular);
+        carried.push_back({rb, linear, angular});
+    }
+}
+
+void PhysicsWorld::Impl::endCarry(float dt) {
+    for (const Carried& c : carried) {
+        btRigidBody& b = *c.body->body_;
+        b.setLinearVelocity(b.getLinearVelocity() - c.linear);
+        b.setAngularVelocity(b.getAngularVelocity() - c.angular);
+        // The step moved it with the carrier's velocity too; the carrier's move has carried it already.
+        btTransform back;
+        btTransformUtil::integrateTransform(b.getWorldTransform(), -c.linear, -c.angular, dt, back);
+        b.setWorldTransform(back);
+        b.setInterpolationWorldTransform(back);
+    }
+    carried.clear();
+}
+
 void PhysicsWorld::Impl::writeBackPoses() {
     if (writeOrderDirty) {
         writeOrderDirty = false;

@@ -174,7 +174,9 @@ void PhysicsWorld::physicsStep(float dt) {
     Impl& w = *impl_;
     w.syncAll();
     w.applyDragAndForces(dt);
+    w.beginCarry(dt);
     w.world.stepSimulation(dt, 0, dt);
+    w.endCarry(dt);
     ++w.steps;
     w.writeBackPoses();
     w.reportEvents();

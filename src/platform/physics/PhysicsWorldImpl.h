@@ -295,6 +295,19 @@ struct PhysicsWorld::Impl {
         if (w.length2() > max * max) rb.body_->setAngularVelocity(w.normalized() * max);
     }
 
+    // ---- carried bodies ------------------------------------------------------------------------------
+    // A dynamic body under a kinematic one is carried by its parent's move (the transform hierarchy moves
+    // it); for the step its velocity is taken as relative to the carrier, so the carrier's own velocity
+    // neither drags it along a second time through the contact nor moves it twice.
+    struct Carried {
+        Rigidbody* body;
+        btVector3 linear, angular;  // the carrier's velocity at the body's centre of mass
+    };
+    std::vector<Carried> carried;
+    static Rigidbody* carrierOf(const Rigidbody& rb);
+    void beginCarry(float dt);
+    void endCarry(float dt);
+
     // ---- after a step --------------------------------------------------------------------------------
     // Writes the simulated poses back into the transforms, parents first.
     void writeBackPoses();

@@ -2,7 +2,9 @@
 // Rigid bodies: a dynamic body is moved by the simulation and writes its pose back to its transform after
 // each step; a kinematic body follows its transform (code, animation or a navigation agent moves it) and
 // pushes dynamic bodies out of its way. The colliders on its object and below it (down to the next body)
-// are its shape. Also: ConstantForce (a force applied every step) and SpringJoint.
+// are its shape. A dynamic body parented under a kinematic one rides it: the parent's move carries it once,
+// and its velocity reads relative to the parent. Also: ConstantForce (a force applied every step) and
+// SpringJoint.
 
 #include <cstdint>
 #include <limits>
