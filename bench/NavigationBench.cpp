@@ -19,6 +19,7 @@
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/navigation/NavigationWorldImpl.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -147,7 +148,59 @@ void BM_CrowdBare(benchmark::State& state) {
     dtFreeCrowd(crowd);
 }
 
+// An environment of 240 x 240 m (ground, 400 crates and walls), baked with the default settings: the full
+// bake, and the rebuild after one crate moved (only the tiles it left and entered).
+struct Environment {
+    std::unique_ptr<engine::Engine> e;
+    engine::GameObject* crate = nullptr;
+    Environment() {
+        engine::Log::setConsoleEnabled(false);
+        e = std::make_unique<engine::Engine>();
+        auto add = [&](const Vector3& c, const Vector3& size) {
+            engine::GameObject& g = e->createObject("box");
+            g.transform().setPosition(c);
+            auto& b = g.addComponent<engine::BoxCollider>();
+            b.setSize(size);
+            b.navigationStatic = true;
+            return &g;
+        };
+        add({0, -0.5f, 0}, {240, 1, 240});
+        Lcg r{7};
+        for (int i = 0; i < 400; ++i)
+            crate = add({-115 + 230 * r.next(), 1, -115 + 230 * r.next()},
+                        {1 + 4 * r.next(), 2, 1 + 4 * r.next()});
+    }
+};
+
+void BM_Bake240(benchmark::State& state) {
+    Environment env;
+    for (auto _ : state) {
+        engine::NavigationWorld::get().clear();
+        benchmark::DoNotOptimize(engine::NavigationWorld::get().bake());
+    }
+    state.counters["tiles"] = engine::NavigationWorld::get().tileCount();
+    state.counters["polygons"] = engine::NavigationWorld::get().polygonCount();
+}
+
+void BM_Rebuild240AfterACrateMoved(benchmark::State& state) {
+    Environment env;
+    auto& nav = engine::NavigationWorld::get();
+    nav.bake();
+    float x = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        x = x > 100 ? -100 : x + 7.5f;
+        env.crate->transform().setPosition({x, 1, 33});
+        engine::PhysicsWorld::get().syncTransforms();  // the move reaches the physics world
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(nav.hasNavMesh());  // rebuilds before use
+    }
+    state.counters["tiles_rebuilt"] = nav.lastRebuiltTileCount();
+}
+
 }  // namespace
 
+BENCHMARK(BM_Bake240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild240AfterACrateMoved)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CrowdEngine)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrowdBare)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // Baking the navigation mesh with Recast: from the static colliders marked navigationStatic, from
 // triangles (one tile, or tiles for large levels), or from ready-made polygons.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <unordered_map>
 
 #include <recastnavigation/DetourNavMeshBuilder.h>
@@ -14,6 +16,19 @@
 namespace engine {
 
 namespace {
+
+bool sameSettings(const NavMeshBuildSettings& a, const NavMeshBuildSettings& b) {
+    return a.cellSize == b.cellSize && a.cellHeight == b.cellHeight && a.agentHeight == b.agentHeight &&
+           a.agentRadius == b.agentRadius && a.agentMaxClimb == b.agentMaxClimb &&
+           a.agentMaxSlope == b.agentMaxSlope && a.regionMinSize == b.regionMinSize &&
+           a.regionMergeSize == b.regionMergeSize && a.edgeMaxLength == b.edgeMaxLength &&
+           a.edgeMaxError == b.edgeMaxError && a.vertsPerPoly == b.vertsPerPoly &&
+           a.detailSampleDistance == b.detailSampleDistance &&
+           a.detailSampleMaxError == b.detailSampleMaxError && a.tileSize == b.tileSize &&
+           a.filterLowHangingObstacles == b.filterLowHangingObstacles &&
+           a.filterLedgeSpans == b.filterLedgeSpans &&
+           a.filterWalkableLowHeightSpans == b.filterWalkableLowHeightSpans;
+}
 
 // Recast's own log goes nowhere; its failures come back as return values we report.
 struct Context : rcContext {
@@ -151,124 +166,264 @@ bool NavigationWorld::Impl::buildTile(const NavMeshBuildSettings& s, const std::
 }
 void NavigationWorld::sceneLoaded() {
     if (!bakeOnSceneLoad) return;
-    PhysicsWorld* physics = PhysicsWorld::existing();
-    bool any = false;
-    if (physics) {
-        for (Collider* c : physics->staticColliders()) any = any || (c->navigationStatic && !c->isTrigger());
-    }
-    if (any) {
-        bake();
-    } else {
-        impl_->reset();  // the old level's mesh does not fit the new one
-    }
+    // The old level's mesh does not fit the new one: bake the new level's (or none) now.
+    impl_->source = Impl::Source::Automatic;
+    impl_->bakedVersion = ~0ull;
+    impl_->reset();
+    impl_->ensureMesh();
 }
 
 bool NavigationWorld::bake() {
-    std::vector<Vector3> tris;
-    if (PhysicsWorld* physics = PhysicsWorld::existing()) {
-        for (Collider* c : physics->staticColliders()) {
-            if (c->navigationStatic && !c->isTrigger() && c->isActiveAndEnabled()) c->appendTriangles(tris);
-        }
-    }
-    if (tris.empty()) {
+    std::vector<Impl::Baked> entries = Impl::walkableColliders();
+    if (PhysicsWorld* physics = PhysicsWorld::existing())
+        impl_->bakedVersion = physics->staticGeometryVersion();
+    impl_->source = Impl::Source::Automatic;
+    if (entries.empty()) {
         Log::warning("Navigation: nothing to bake (no enabled static collider is marked navigationStatic)");
         impl_->reset();
+        impl_->baked.clear();
         return false;
     }
-    return bakeTriangles(tris);
+    std::vector<Vector3> tris = Impl::trianglesOf(entries);
+    impl_->baked = std::move(entries);
+    return impl_->bakeAll(buildSettings, tris);
 }
 
 bool NavigationWorld::bakeTriangles(const std::vector<Vector3>& triangles) {
-    const NavMeshBuildSettings& s = buildSettings;
+    impl_->source = Impl::Source::Given;
+    impl_->baked.clear();
+    return impl_->bakeAll(buildSettings, triangles);
+}
+
+// ---- the walkable geometry and its changes --------------------------------------------------------------
+
+std::vector<NavigationWorld::Impl::Baked> NavigationWorld::Impl::walkableColliders() {
+    std::vector<Baked> out;
+    PhysicsWorld* physics = PhysicsWorld::existing();
+    if (!physics) return out;
+    physics->applyShapeChanges();
+    for (Collider* c : physics->staticColliders()) {
+        if (!c->navigationStatic || c->isTrigger() || !c->isActiveAndEnabled()) continue;
+        const Bounds b = c->bounds();
+        out.push_back({c, c->physicsId(), b.min(), b.max()});
+    }
+    return out;
+}
+
+std::vector<Vector3> NavigationWorld::Impl::trianglesOf(const std::vector<Baked>& entries) {
+    std::vector<Vector3> tris;
+    for (const Baked& b : entries) b.collider->appendTriangles(tris);
+    return tris;
+}
+
+void NavigationWorld::Impl::ensureMesh() {
+    if (!owner || !owner->bakeOnSceneLoad || source != Source::Automatic) return;
+    PhysicsWorld* physics = PhysicsWorld::existing();
+    if (!physics) return;
+    physics->applyShapeChanges();
+    if (physics->staticGeometryVersion() == bakedVersion) return;
+    bakedVersion = physics->staticGeometryVersion();
+    std::vector<Baked> now = walkableColliders();
+    if (now.empty()) {
+        if (mesh) reset();
+        baked.clear();
+        return;
+    }
+    std::vector<Vector3> tris = trianglesOf(now);
+    // What changed: colliders that joined, left or moved, as the boxes they occupied and occupy.
+    std::vector<std::pair<Vector3, Vector3>> changed;
+    std::size_t i = 0, j = 0;
+    while (i < baked.size() || j < now.size()) {
+        if (j == now.size() || (i < baked.size() && baked[i].id < now[j].id)) {
+            changed.emplace_back(baked[i].min, baked[i].max);
+            ++i;
+        } else if (i == baked.size() || now[j].id < baked[i].id) {
+            changed.emplace_back(now[j].min, now[j].max);
+            ++j;
+        } else {
+            if (baked[i].min != now[j].min || baked[i].max != now[j].max) {
+                changed.emplace_back(baked[i].min, baked[i].max);
+                changed.emplace_back(now[j].min, now[j].max);
+            }
+            ++i;
+            ++j;
+        }
+    }
+    baked = std::move(now);
+    if (changed.empty() && mesh) return;
+    if (!mesh || !rebuildTiles(owner->buildSettings, tris, changed)) bakeAll(owner->buildSettings, tris);
+}
+
+// ---- building -------------------------------------------------------------------------------------------
+
+bool NavigationWorld::Impl::bakeAll(const NavMeshBuildSettings& s, const std::vector<Vector3>& triangles) {
     if (triangles.size() < 3 || s.cellSize <= 0 || s.cellHeight <= 0) {
         Log::warning("Navigation: bake needs triangles and positive cell sizes (cell {0}, height {1})",
                      s.cellSize, s.cellHeight);
         return false;
     }
-    std::vector<float> verts;
-    verts.reserve(triangles.size() * 3);
-    std::vector<int> tris;
-    tris.reserve(triangles.size());
-    float bmin[3] = {1e30f, 1e30f, 1e30f}, bmax[3] = {-1e30f, -1e30f, -1e30f};
-    for (std::size_t i = 0; i < triangles.size(); ++i) {
-        float v[3];
-        toArr(triangles[i], v);
-        rcVmin(bmin, v);
-        rcVmax(bmax, v);
-        verts.insert(verts.end(), v, v + 3);
-        tris.push_back(static_cast<int>(i));
-    }
-    tris.resize(tris.size() / 3 * 3);
-
+    Geometry g = geometryOf(triangles);
     int gw = 0, gh = 0;
-    rcCalcGridSize(bmin, bmax, s.cellSize, &gw, &gh);
+    rcCalcGridSize(g.bmin, g.bmax, s.cellSize, &gw, &gh);
     int tileSize = s.tileSize;
     if (tileSize <= 0) tileSize = std::max(gw, gh) <= kSingleTileLimit ? 0 : kAutoTileSize;
+    grid = Grid{};
 
     if (tileSize == 0) {
         unsigned char* data = nullptr;
         int size = 0;
-        if (!impl_->buildTile(s, verts, tris, bmin, bmax, 0, 0, 0, &data, &size)) {
+        if (!buildTile(s, g.verts, g.tris, g.bmin, g.bmax, 0, 0, 0, &data, &size)) {
             Log::warning("Navigation: the bake found no walkable surface");
-            impl_->reset();
+            reset();
             return false;
         }
-        dtNavMesh* mesh = dtAllocNavMesh();
-        if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtNavMesh* built = dtAllocNavMesh();
+        if (!built || dtStatusFailed(built->init(data, size, DT_TILE_FREE_DATA))) {
             dtFree(data);
-            dtFreeNavMesh(mesh);
+            dtFreeNavMesh(built);
             Log::error("Navigation: the baked mesh could not be loaded");
             return false;
         }
-        return impl_->finishMesh(mesh, 1, s.cellHeight);
+        return finishMesh(built, 1, s.cellHeight);
     }
 
-    const int tw = (gw + tileSize - 1) / tileSize;
-    const int th = (gh + tileSize - 1) / tileSize;
-    const float tileWorld = static_cast<float>(tileSize) * s.cellSize;
-    const int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tw * th)))), 14);
+    Grid t;
+    rcVcopy(t.bmin, g.bmin);
+    rcVcopy(t.bmax, g.bmax);
+    t.tileSize = tileSize;
+    t.tw = (gw + tileSize - 1) / tileSize;
+    t.th = (gh + tileSize - 1) / tileSize;
+    t.tileWorld = static_cast<float>(tileSize) * s.cellSize;
+    t.settings = s;
+    const int tileBits =
+        std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(t.tw * t.th)))), 14);
     const int polyBits = 22 - tileBits;
     dtNavMeshParams params{};
-    rcVcopy(params.orig, bmin);
-    params.tileWidth = tileWorld;
-    params.tileHeight = tileWorld;
+    rcVcopy(params.orig, t.bmin);
+    params.tileWidth = t.tileWorld;
+    params.tileHeight = t.tileWorld;
     params.maxTiles = 1 << tileBits;
     params.maxPolys = 1 << polyBits;
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(&params))) {
-        dtFreeNavMesh(mesh);
-        Log::error("Navigation: a tiled mesh of {0} x {1} tiles could not be set up", tw, th);
+    dtNavMesh* built = dtAllocNavMesh();
+    if (!built || dtStatusFailed(built->init(&params))) {
+        dtFreeNavMesh(built);
+        Log::error("Navigation: a tiled mesh of {0} x {1} tiles could not be set up", t.tw, t.th);
         return false;
     }
-    int built = 0;
-    for (int z = 0; z < th; ++z) {
-        for (int x = 0; x < tw; ++x) {
-            float tmin[3] = {bmin[0] + static_cast<float>(x) * tileWorld, bmin[1],
-                             bmin[2] + static_cast<float>(z) * tileWorld};
-            float tmax[3] = {bmin[0] + static_cast<float>(x + 1) * tileWorld, bmax[1],
-                             bmin[2] + static_cast<float>(z + 1) * tileWorld};
-            unsigned char* data = nullptr;
-            int size = 0;
-            if (!impl_->buildTile(s, verts, tris, tmin, tmax, tileSize, x, z, &data, &size)) continue;
-            if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(data);
-                continue;
+    std::vector<std::pair<int, int>> all;
+    for (int z = 0; z < t.th; ++z)
+        for (int x = 0; x < t.tw; ++x) all.emplace_back(x, z);
+    const int count = addTiles(*built, s, g, t, all);
+    if (count == 0) {
+        dtFreeNavMesh(built);
+        Log::warning("Navigation: the bake found no walkable surface");
+        reset();
+        return false;
+    }
+    if (!finishMesh(built, count, s.cellHeight)) return false;
+    grid = t;
+    return true;
+}
+
+NavigationWorld::Impl::Geometry NavigationWorld::Impl::geometryOf(const std::vector<Vector3>& triangles) {
+    Geometry g;
+    g.verts.reserve(triangles.size() * 3);
+    g.tris.reserve(triangles.size());
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        float v[3];
+        toArr(triangles[i], v);
+        rcVmin(g.bmin, v);
+        rcVmax(g.bmax, v);
+        g.verts.insert(g.verts.end(), v, v + 3);
+        g.tris.push_back(static_cast<int>(i));
+    }
+    g.tris.resize(g.tris.size() / 3 * 3);
+    return g;
+}
+
+int NavigationWorld::Impl::addTiles(dtNavMesh& target, const NavMeshBuildSettings& s, const Geometry& g,
+                                    const Grid& t, const std::vector<std::pair<int, int>>& tiles) const {
+    // Tiles are independent: they are built on worker threads, then added here in order.
+    struct Result {
+        unsigned char* data = nullptr;
+        int size = 0;
+    };
+    std::vector<Result> results(tiles.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k = next++; k < tiles.size(); k = next++) {
+            const auto [x, z] = tiles[k];
+            const float tmin[3] = {t.bmin[0] + static_cast<float>(x) * t.tileWorld, t.bmin[1],
+                                   t.bmin[2] + static_cast<float>(z) * t.tileWorld};
+            const float tmax[3] = {t.bmin[0] + static_cast<float>(x + 1) * t.tileWorld, t.bmax[1],
+                                   t.bmin[2] + static_cast<float>(z + 1) * t.tileWorld};
+            buildTile(s, g.verts, g.tris, tmin, tmax, t.tileSize, x, z, &results[k].data, &results[k].size);
+        }
+    };
+    const unsigned workers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()),
+                                                std::min<std::size_t>(tiles.size(), 8));
+    std::vector<std::thread> pool;
+    for (unsigned w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+    for (std::thread& th : pool) th.join();
+    int added = 0;
+    for (Result& r : results) {
+        if (!r.data) continue;
+        if (dtStatusFailed(target.addTile(r.data, r.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(r.data);
+            continue;
+        }
+        ++added;
+    }
+    return added;
+}
+
+bool NavigationWorld::Impl::rebuildTiles(const NavMeshBuildSettings& s, const std::vector<Vector3>& triangles,
+                                         const std::vector<std::pair<Vector3, Vector3>>& changed) {
+    // Only a tiled mesh of the same settings and bounds can be patched; anything else is baked anew.
+    if (grid.tileSize == 0 || !sameSettings(grid.settings, s)) return false;
+    Geometry g = geometryOf(triangles);
+    for (int k = 0; k < 3; ++k) {
+        if (g.bmin[k] < grid.bmin[k] || g.bmax[k] > grid.bmax[k]) return false;
+    }
+    // A tile reads the geometry within its border too.
+    const float border =
+        static_cast<float>(static_cast<int>(std::ceil(s.agentRadius / s.cellSize)) + 4) * s.cellSize;
+    std::vector<std::pair<int, int>> dirty;
+    for (int z = 0; z < grid.th; ++z) {
+        for (int x = 0; x < grid.tw; ++x) {
+            const float x0 = grid.bmin[0] + static_cast<float>(x) * grid.tileWorld - border;
+            const float z0 = grid.bmin[2] + static_cast<float>(z) * grid.tileWorld - border;
+            const float x1 = x0 + grid.tileWorld + 2 * border, z1 = z0 + grid.tileWorld + 2 * border;
+            for (const auto& [mn, mx] : changed) {
+                if (mn.x <= x1 && mx.x >= x0 && mn.z <= z1 && mx.z >= z0) {
+                    dirty.emplace_back(x, z);
+                    break;
+                }
             }
-            ++built;
         }
     }
-    if (built == 0) {
-        dtFreeNavMesh(mesh);
-        Log::warning("Navigation: the bake found no walkable surface");
-        impl_->reset();
-        return false;
+    for (const auto& [x, z] : dirty) mesh->removeTile(mesh->getTileRefAt(x, z, 0), nullptr, nullptr);
+    addTiles(*mesh, s, g, grid, dirty);
+    tiles = 0;
+    polys = 0;
+    const dtNavMesh* cm = mesh;
+    for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = cm->getTile(i);
+        if (tile && tile->header) {
+            ++tiles;
+            polys += tile->header->polyCount;
+        }
     }
-    return impl_->finishMesh(mesh, built, s.cellHeight);
+    lastRebuiltTiles = static_cast<int>(dirty.size());
+    return true;
 }
 
 bool NavigationWorld::buildFromPolygons(const std::vector<Vector3>& vertices,
                                         const std::vector<std::vector<int>>& polygons, float cellSize,
                                         float cellHeight) {
+    impl_->source = Impl::Source::Given;
+    impl_->baked.clear();
     const int nvp = 6;
     if (vertices.empty() || polygons.empty() || vertices.size() >= 0xffff || cellSize <= 0 ||
         cellHeight <= 0) {

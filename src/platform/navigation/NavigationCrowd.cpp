@@ -215,10 +215,12 @@ void NavigationWorld::Impl::update(float dt) {
 // ---- agents --------------------------------------------------------------------------------------------
 
 void NavigationWorld::animate(float dt) {
+    impl_->ensureMesh();
     if (dt > 0.0f) impl_->update(dt);
 }
 
 void NavigationWorld::addAgent(NavMeshAgent& agent) {
+    impl_->ensureMesh();
     if (agent.registered_) return;
     agent.registered_ = true;
     impl_->agents.push_back(&agent);
@@ -227,6 +229,7 @@ void NavigationWorld::addAgent(NavMeshAgent& agent) {
 }
 
 bool NavigationWorld::requestDestination(NavMeshAgent& agent, const Vector3& target) {
+    impl_->ensureMesh();
     return impl_->requestTarget(agent, target);
 }
 
@@ -237,6 +240,7 @@ void NavigationWorld::resetAgentPath(NavMeshAgent& agent) {
 }
 
 bool NavigationWorld::warpAgent(NavMeshAgent& agent, const Vector3& position) {
+    impl_->ensureMesh();
     if (!impl_->crowd || !agent.registered_) return false;
     dtPolyRef ref = 0;
     float at[3];

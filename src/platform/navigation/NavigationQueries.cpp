@@ -17,6 +17,7 @@ bool NavigationWorld::Impl::nearest(const Vector3& p, const Vector3& extents, co
 bool NavigationWorld::samplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance,
                                      int areaMask) const {
     hit = NavMeshHit{};
+    impl_->ensureMesh();
     if (!impl_->query || !(maxDistance > 0.0f)) return false;
     dtPolyRef ref = 0;
     float at[3];
@@ -34,6 +35,7 @@ bool NavigationWorld::samplePosition(const Vector3& source, NavMeshHit& hit, flo
 bool NavigationWorld::calculatePath(const Vector3& source, const Vector3& target, int areaMask,
                                     NavMeshPath& path) const {
     path.clearCorners();
+    impl_->ensureMesh();
     if (!impl_->query) return false;
     const dtQueryFilter f = Impl::filterFor(areaMask);
     dtPolyRef startRef = 0, endRef = 0;

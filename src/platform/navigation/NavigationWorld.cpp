@@ -20,6 +20,7 @@ void NavigationWorld::Impl::reset() {
     mesh = nullptr;
     tiles = 0;
     polys = 0;
+    grid = Grid{};
     for (NavMeshAgent* a : agents) a->crowdIndex_ = -1;
 }
 
@@ -47,6 +48,7 @@ bool NavigationWorld::Impl::finishMesh(dtNavMesh* built, int tileCount, float su
 }
 // ======================================================================================================
 NavigationWorld::NavigationWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->owner = this;
     g_nav = this;
 }
 
@@ -69,6 +71,7 @@ NavigationWorld* NavigationWorld::existing() {
 }
 
 bool NavigationWorld::hasNavMesh() const {
+    impl_->ensureMesh();
     return impl_->mesh != nullptr;
 }
 int NavigationWorld::tileCount() const {
@@ -81,8 +84,14 @@ int NavigationWorld::agentCount() const {
     return static_cast<int>(impl_->agents.size());
 }
 
+int NavigationWorld::lastRebuiltTileCount() const {
+    return impl_->lastRebuiltTiles;
+}
+
 void NavigationWorld::clear() {
     impl_->reset();
+    impl_->source = Impl::Source::Given;
+    impl_->baked.clear();
 }
 float NavigationWorld::surfaceLift() const {
     return impl_->lift;

@@ -55,20 +55,27 @@ class NavigationWorld : public EngineModule {
 
     // ---- building
     NavMeshBuildSettings buildSettings;
+    // Keeps the mesh in step with the level: baked when a scene loads, and rebuilt (only the tiles that
+    // changed) when a walkable static collider has joined, left or moved, before the next agent placement,
+    // path or sample query, so agents created while a scene or template is still being built find it.
     bool bakeOnSceneLoad = true;
-    // Bakes from the loaded scene's colliders (see above); false, with a log line, when nothing is there.
+    // Bakes from the loaded scene's colliders (see above) now; false, with a log line, when nothing is
+    // there. The mesh is then kept in step as above.
     bool bake();
-    // Bakes from world-space triangles (three points each, front faces up).
+    // Bakes from world-space triangles (three points each, front faces up); the mesh stays as given.
     bool bakeTriangles(const std::vector<Vector3>& triangles);
     // Takes ready-made convex polygons (up to 6 vertices each, clockwise seen from above) as the mesh;
     // polygons sharing an edge are connected. Vertices are snapped to the cell grid.
     bool buildFromPolygons(const std::vector<Vector3>& vertices,
                            const std::vector<std::vector<int>>& polygons, float cellSize = 0.1f,
                            float cellHeight = 0.1f);
+    // Drops the mesh; it stays dropped until the next bake or scene load.
     void clear();
     bool hasNavMesh() const;
     int tileCount() const;
     int polygonCount() const;
+    // How many tiles the last patch of the mesh rebuilt (tests, benchmarks).
+    int lastRebuiltTileCount() const;
 
     // ---- queries (NavMesh is the front end)
     // Half extents of the box searched around a query's start and end for the nearest polygon.

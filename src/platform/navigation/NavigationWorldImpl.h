@@ -3,6 +3,8 @@
 // mesh, its path query and crowd, and the registered agents. Not for use outside src/platform/navigation/
 // (and the navigation benchmarks, which compare the engine with Detour used directly).
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <recastnavigation/DetourCommon.h>
@@ -16,6 +18,8 @@
 #include "platform/scene/Transform.h"
 
 namespace engine {
+
+class Collider;
 
 constexpr unsigned short kWalkableFlag = 1;
 constexpr int kMaxPathPolys = 1024;
@@ -43,6 +47,35 @@ struct NavigationWorld::Impl {
     // out are lowered by this and positions coming in raised, so agents stand on the real floor.
     float lift = 0.0f;
     std::vector<NavMeshAgent*> agents;
+    NavigationWorld* owner = nullptr;
+
+    // ---- the mesh's source -------------------------------------------------------------------------------
+    // Automatic: baked from the walkable static colliders and kept in step with them (see ensureMesh);
+    // Given: triangles or polygons handed in, or cleared, left alone until the next bake or scene load.
+    enum class Source { Automatic, Given };
+    Source source = Source::Automatic;
+    // A walkable collider as the mesh was last built from it, by id.
+    struct Baked {
+        Collider* collider;  // only while the list is fresh
+        std::uint64_t id;
+        Vector3 min, max;
+    };
+    std::vector<Baked> baked;
+    unsigned long long bakedVersion = ~0ull;  // the physics world's static geometry version baked at
+    // The tile layout of a tiled mesh (tileSize 0: one tile, rebuilt whole).
+    struct Grid {
+        float bmin[3] = {0, 0, 0}, bmax[3] = {0, 0, 0};
+        int tileSize = 0, tw = 0, th = 0;
+        float tileWorld = 0;
+        NavMeshBuildSettings settings;
+    };
+    Grid grid;
+    int lastRebuiltTiles = 0;
+    struct Geometry {
+        std::vector<float> verts;
+        std::vector<int> tris;
+        float bmin[3] = {1e30f, 1e30f, 1e30f}, bmax[3] = {-1e30f, -1e30f, -1e30f};
+    };
 
     Impl() = default;
     ~Impl() { reset(); }
@@ -92,6 +125,21 @@ struct NavigationWorld::Impl {
     static bool cornersReachEnd(const dtCrowdAgent& ag, float& dist);
 
     void update(float dt);
+
+    // ---- baking --------------------------------------------------------------------------------------
+    static std::vector<Baked> walkableColliders();
+    static std::vector<Vector3> trianglesOf(const std::vector<Baked>& entries);
+    // Before a placement, path or sample: when walkable static geometry joined, left or moved since the
+    // last build, rebuilds the tiles it touched (or all of it when the level outgrew the tiles).
+    void ensureMesh();
+    bool bakeAll(const NavMeshBuildSettings& s, const std::vector<Vector3>& triangles);
+    static Geometry geometryOf(const std::vector<Vector3>& triangles);
+    // Builds the tiles (on worker threads) and adds them to the mesh; returns how many were added.
+    int addTiles(dtNavMesh& target, const NavMeshBuildSettings& s, const Geometry& g, const Grid& t,
+                 const std::vector<std::pair<int, int>>& tiles) const;
+    // False when the mesh cannot be patched (not tiled, other settings, geometry beyond its tiles).
+    bool rebuildTiles(const NavMeshBuildSettings& s, const std::vector<Vector3>& triangles,
+                      const std::vector<std::pair<Vector3, Vector3>>& changed);
 
     // ---- Recast ------------------------------------------------------------------------------------
     bool buildTile(const NavMeshBuildSettings& s, const std::vector<float>& verts,

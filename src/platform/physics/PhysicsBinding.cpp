@@ -44,6 +44,7 @@ void PhysicsWorld::Impl::bind(Collider& c) {
     c.syncedVersion_ = version;
     Rigidbody* rb = findBody(c);
     c.body_ = rb;
+    if (!rb && c.navigationStatic) ++staticGeometryVersion;
     if (rb && c.isConvex() && !c.isTrigger()) {
         const btTransform rel = objectPose(rb->transform()).inverse() * shapePose(c);
         rb->compound_->addChildShape(rel, c.shape_);
@@ -100,6 +101,7 @@ void PhysicsWorld::Impl::unbind(Collider& c) {
         rb.body_->activate(true);
         updateLayerBits(rb);
     }
+    if (!c.body_ && c.navigationStatic && c.shape_) ++staticGeometryVersion;
     if (c.object_) {
         if (!c.body_ && !c.movable_) staticTreeDirty = true;
         wakeTouching(c.object_);

@@ -41,7 +41,10 @@ void PhysicsWorld::Impl::syncStandalone(Collider& c) {
         bucketsDirty = true;
         staticTreeDirty = true;
     }
-    if (!c.body_) wakeTouching(c.object_);
+    if (!c.body_) {
+        wakeTouching(c.object_);
+        if (c.navigationStatic) ++staticGeometryVersion;
+    }
 }
 
 void PhysicsWorld::Impl::syncPart(Collider& c) {
@@ -249,6 +252,10 @@ void PhysicsWorld::Impl::writeBackPoses() {
 
 void PhysicsWorld::syncBody(Rigidbody& rb) {
     if (rb.body_) impl_->syncBodyPose(rb);
+}
+
+void PhysicsWorld::applyShapeChanges() {
+    impl_->processDirty();
 }
 
 void PhysicsWorld::syncTransforms() {

@@ -98,6 +98,10 @@ long long PhysicsWorld::stepCount() const {
     return impl_->steps;
 }
 
+unsigned long long PhysicsWorld::staticGeometryVersion() const {
+    return impl_->staticGeometryVersion;
+}
+
 std::vector<Collider*> PhysicsWorld::staticColliders() const {
     std::vector<Collider*> out;
     for (Collider* c : impl_->colliders) {

@@ -66,6 +66,9 @@ class PhysicsWorld : public EngineModule {
 
     // Pushes every transform moved by code into the world.
     void syncTransforms();
+    // Rebuilds the shapes whose size, offset or trigger flag changed since (otherwise done before the next
+    // step or query).
+    void applyShapeChanges();
 
     // ---- introspection (tests, benchmarks)
     int colliderCount() const;
@@ -73,6 +76,9 @@ class PhysicsWorld : public EngineModule {
     long long stepCount() const;
     // Static colliders, for the navigation bake.
     std::vector<Collider*> staticColliders() const;
+    // Counts changes of the static colliders marked navigationStatic: one joining, leaving, moving or
+    // changing shape (the navigation mesh is rebuilt when it differs from the one it was baked at).
+    unsigned long long staticGeometryVersion() const;
 
     // ---- module hooks
     void physicsStep(float dt) override;

@@ -91,6 +91,7 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> writeOrder;
     bool writeOrderDirty = true;
     std::uint64_t nextId = 1;
+    unsigned long long staticGeometryVersion = 0;
     long long steps = 0;
 
     // Query syncing: what may have been moved by code since the last step, by layer.
