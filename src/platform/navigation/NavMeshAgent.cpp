@@ -73,10 +73,16 @@ bool NavMeshAgent::isOnNavMesh() const {
     return ag && ag->state == DT_CROWDAGENT_STATE_WALKING;
 }
 
+namespace {
+// A planned path whose end the agent has not reached yet (Detour keeps no corner within 1 cm of it).
+bool following(const dtCrowdAgent& ag) {
+    return ag.targetState == DT_CROWDAGENT_TARGET_VALID && ag.corridor.getPathCount() > 0;
+}
+}  // namespace
+
 bool NavMeshAgent::hasPath() const {
     const dtCrowdAgent* ag = NavigationWorld::Impl::stateOf(*this);
-    return ag && hasDestination_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-           ag->corridor.getPathCount() > 0;
+    return ag && hasDestination_ && following(*ag) && ag->ncorners > 0;
 }
 
 bool NavMeshAgent::pathPending() const {
@@ -114,6 +120,8 @@ NavMeshPath NavMeshAgent::path() const {
 }
 
 float NavMeshAgent::remainingDistance() const {
+    const dtCrowdAgent* at = NavigationWorld::Impl::stateOf(*this);
+    if (at && hasDestination_ && following(*at) && at->ncorners == 0) return 0.0f;  // arrived
     if (!hasPath()) return hasDestination_ ? std::numeric_limits<float>::infinity() : 0.0f;
     const NavMeshPath p = path();
     if (p.corners.empty()) return std::numeric_limits<float>::infinity();

@@ -32,9 +32,11 @@ class NavMeshAgent : public Component {
     int areaMask = NavMesh::AllAreas;
 
     // ---- travelling
-    // Plans a path to the mesh point nearest to target, at once: hasPath, pathStatus, path and
-    // remainingDistance hold from the call on. False when the agent is off the mesh or the target is too
-    // far from it.
+    // Asks for a path to the mesh point nearest to target. It is planned in the navigation update of the
+    // same frame (after the updates and routines, before animation and the late updates), whatever its
+    // length, and the agent's first move that frame follows it: pathPending is true until then, and from
+    // then on hasPath, pathStatus, path and remainingDistance hold. False when the agent is off the mesh or
+    // the target is too far from it.
     bool setDestination(const Vector3& target);
     const Vector3& destination() const { return destination_; }
     // Stops moving but keeps the path; resume() goes on along it.
@@ -48,10 +50,12 @@ class NavMeshAgent : public Component {
 
     // ---- state
     bool isOnNavMesh() const;
+    // A path toward the destination that the agent has not finished (false again once it arrived).
     bool hasPath() const;
     bool pathPending() const;
     NavMeshPathStatus pathStatus() const;
-    // Distance left along the path: infinity while a destination has no path, 0 without a destination.
+    // Distance left along the path: 0 on arrival or without a destination, infinity while a destination
+    // has no path.
     float remainingDistance() const;
     Vector3 velocity() const;
     void setVelocity(const Vector3& v);

@@ -91,12 +91,12 @@ bool NavigationWorld::Impl::requestTarget(NavMeshAgent& a, const Vector3& target
     a.targetRef_ = ref;
     a.destination_ = out(pos);
     a.hasDestination_ = true;
-    planNow(*ag, ref, pos, f);
     return true;
 }
 
-// The crowd plans requested paths over the next frames; the agent's path is planned here at once instead,
-// so its path state holds from the call on. Without a path the crowd's own request stays.
+// The crowd plans requested paths over the next frames; the frame's navigation update plans them here at
+// once instead, before the crowd moves, so the path state holds from that frame on and the first move
+// follows the path. Without a path the crowd's own request stays.
 void NavigationWorld::Impl::planNow(dtCrowdAgent& ag, dtPolyRef targetRef, const float* targetPos,
                                     const dtQueryFilter& f) {
     static thread_local dtPolyRef path[kMaxPathPolys];
@@ -146,7 +146,8 @@ void NavigationWorld::Impl::followTransform(NavMeshAgent& a, dtCrowdAgent& ag) {
         }
     }
     ag.boundary.reset();
-    ag.ncorners = 0;
+    ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
+                                          DT_CROWDAGENT_MAX_CORNERS, query, &f);
     writeTransform(a, ag);
 }
 
@@ -194,6 +195,17 @@ void NavigationWorld::Impl::update(float dt) {
         if (changed || p.maxSpeed != speed) {
             p.maxSpeed = speed;
             crowd->updateAgentParameters(a->crowdIndex_, &p);
+        }
+    }
+    // Destinations set since the last update: planned now, before the crowd moves the agents.
+    for (NavMeshAgent* a : agents) {
+        dtCrowdAgent* ag = agentOf(*a);
+        if (!ag || ag->state != DT_CROWDAGENT_STATE_WALKING) continue;
+        if (ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) {
+            const float target[3] = {ag->targetPos[0], ag->targetPos[1], ag->targetPos[2]};
+            planNow(*ag, ag->targetRef, target, filterFor(a->areaMask));
         }
     }
     crowd->update(dt, nullptr);

@@ -120,24 +120,46 @@ TEST_F(Comb, PathStateHoldsFromTheFrameTheDestinationIsSet) {
     GameObject& g = e.createObject("walker");
     g.transform().setPosition({-28, 0, 0});
     auto& agent = g.addComponent<NavMeshAgent>();
+    agent.speed = 5.0f;
+    agent.acceleration = 500.0f;
     ASSERT_TRUE(agent.isOnNavMesh());
     NavMeshPath expected;
     ASSERT_TRUE(NavMesh::calculatePath({-28, 0, 0}, {28, 0, 0}, NavMesh::AllAreas, expected));
     ASSERT_GT(expected.corners.size(), 32u);
 
-    ASSERT_TRUE(agent.setDestination({28, 0, 0}));
-    // No frame has run: the path is there already, complete, and its length is known.
-    EXPECT_FALSE(agent.pathPending());
-    EXPECT_TRUE(agent.hasPath());
-    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
-    EXPECT_NEAR(agent.remainingDistance(), expected.length(), 0.5f);
-    EXPECT_GT(agent.path().corners.size(), 32u);
+    // Set in a component's update, as game code does: pending until the frame's navigation update.
+    struct Chaser : Component {
+        NavMeshAgent* agent = nullptr;
+        bool asked = false, pendingInUpdate = false, pathInLateUpdate = false;
+        float distanceInLateUpdate = 0.0f;
+        std::size_t cornersInLateUpdate = 0;
+        void Update() override {
+            if (asked) return;
+            asked = agent->setDestination({28, 0, 0});
+            pendingInUpdate = agent->pathPending() && !agent->hasPath();
+        }
+        void LateUpdate() override {
+            if (cornersInLateUpdate > 0) return;  // the first frame's
+            pathInLateUpdate = agent->hasPath() && !agent->pathPending() &&
+                               agent->pathStatus() == NavMeshPathStatus::PathComplete;
+            distanceInLateUpdate = agent->remainingDistance();
+            cornersInLateUpdate = agent->path().corners.size();
+        }
+    };
+    auto& chaser = g.addComponent<Chaser>();
+    chaser.agent = &agent;
+    e.step();
+    EXPECT_TRUE(chaser.pendingInUpdate);
+    // The same frame's late update: planned, complete and measured, the first step taken along it.
+    EXPECT_TRUE(chaser.pathInLateUpdate);
+    EXPECT_GT(chaser.cornersInLateUpdate, 32u);
+    EXPECT_LT(chaser.distanceInLateUpdate, expected.length());
+    EXPECT_GT(chaser.distanceInLateUpdate, expected.length() - 0.5f);
     EXPECT_NE(agent.steeringTarget(), agent.nextPosition());
 
-    // After a frame of walking it is still finite and shorter.
-    const float before = agent.remainingDistance();
+    // A frame later it is still finite and shorter.
     e.step();
     EXPECT_TRUE(agent.hasPath());
-    EXPECT_LT(agent.remainingDistance(), before);
-    EXPECT_GT(agent.remainingDistance(), before - 1.0f);
+    EXPECT_LT(agent.remainingDistance(), chaser.distanceInLateUpdate);
+    EXPECT_GT(agent.remainingDistance(), chaser.distanceInLateUpdate - 1.0f);
 }

@@ -95,7 +95,7 @@ TEST_F(Level, AgentReachesADestinationAroundTheWall) {
     NavMeshAgent& a = agent({-5, 0, 0});
     ASSERT_TRUE(a.isOnNavMesh());
     ASSERT_TRUE(a.setDestination({5, 0, 0}));
-    EXPECT_FALSE(a.pathPending());  // planned at once
+    EXPECT_TRUE(a.pathPending());  // until the frame's navigation update
     float widest = 0;
     bool crossed = false;
     for (int i = 0; i < 400 && !crossed; ++i) {
