@@ -258,6 +258,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     std::vector<Collider*> mine = rb.parts_;
     mine.insert(mine.end(), rb.riders_.begin(), rb.riders_.end());
     for (Collider* c : mine) impl_->unbind(*c);
+    impl_->dropJointsOf(rb);
     impl_->wakeTouching(rb.body_);
     impl_->world.removeRigidBody(rb.body_);
     delete rb.body_;

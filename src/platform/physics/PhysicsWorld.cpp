@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
+#include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/scene/Engine.h"
 
@@ -26,6 +27,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
 
 PhysicsWorld::Impl::~Impl() {
     // Components normally leave before the world goes; free whatever is left.
+    for (Joint* j : joints) {
+        dropConstraint(*j);
+        j->registered_ = false;
+    }
     for (Rigidbody* b : bodies) {
         world.removeRigidBody(b->body_);
         delete b->body_;
@@ -178,9 +183,11 @@ void PhysicsWorld::physicsStep(float dt) {
     Impl& w = *impl_;
     w.syncAll();
     w.applyDragAndForces(dt);
+    w.syncJoints(dt);
     w.beginCarry(dt);
     w.world.stepSimulation(dt, 0, dt);
     w.endCarry(dt);
+    w.checkBrokenJoints();
     ++w.steps;
     w.writeBackPoses();
     w.reportEvents();

@@ -24,6 +24,7 @@ class Collider;
 class Rigidbody;
 class ConstantForce;
 class SpringJoint;
+class Joint;
 
 class PhysicsWorld : public EngineModule {
   public:
@@ -95,6 +96,8 @@ class PhysicsWorld : public EngineModule {
     void removeConstantForce(ConstantForce& f);
     void addSpring(SpringJoint& j);
     void removeSpring(SpringJoint& j);
+    void addJoint(Joint& j);
+    void removeJoint(Joint& j);
     // Pushes one body's transform into the world (before reading or changing its motion).
     void syncBody(Rigidbody& b);
 

@@ -86,6 +86,7 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;
     std::vector<ConstantForce*> forces;
     std::vector<SpringJoint*> springs;
+    std::vector<Joint*> joints;
     std::vector<Ref<Collider>> dirty;  // shape changes waiting for the next step or query
     // Bodies parents first, so writing a parent's pose back never moves an already written child.
     std::vector<Rigidbody*> writeOrder;
@@ -295,6 +296,15 @@ struct PhysicsWorld::Impl {
         const btScalar max = rb.maxAngularVelocity_;
         if (w.length2() > max * max) rb.body_->setAngularVelocity(w.normalized() * max);
     }
+
+    // ---- joints (Bullet constraints) --------------------------------------------------------------------
+    btTypedConstraint* buildConstraint(Joint& j, Rigidbody& a, Rigidbody* b);
+    void dropConstraint(Joint& j);
+    // Before a body leaves the world: the constraints holding it go (they come back when it returns).
+    void dropJointsOf(const Rigidbody& rb);
+    // Before a step: constraints for joints whose bodies are in the world, and their break thresholds.
+    void syncJoints(float dt);
+    void checkBrokenJoints();
 
     // ---- carried bodies ------------------------------------------------------------------------------
     // A dynamic body under a kinematic one is carried by its parent's move (the transform hierarchy moves
