@@ -342,7 +342,11 @@ void CharacterDamage::Update() {
         }
     }
     for (auto& b : bodies) {
-        if (engine::Rigidbody* rb = b.get()) rb->setIsKinematic(false);
+        if (engine::Rigidbody* rb = b.get()) {
+            // Bones that rode on the character's body while it lived become bodies of their own.
+            rb->setEnabled(true);
+            rb->setIsKinematic(false);
+        }
     }
     if (engine::GameObject* gun = gunObj.get()) {
         gun->setActive(false);

@@ -11,11 +11,9 @@
 #include "enemies/AI.h"
 #include "enemies/BlendShapeTrigger.h"
 #include "enemies/CharacterDamage.h"
-#include "enemies/EnemyAudioSourceDisabler.h"
 #include "enemies/LocationDamage.h"
 #include "enemies/NPCAttack.h"
 #include "enemies/NPCMaterialChanger.h"
-#include "enemies/NPCRegistry.h"
 #include "enemies/RaptorSoundEffects.h"
 #include "enemies/RemoveBody.h"
 #include "platform/animation/Animator.h"
@@ -326,6 +324,8 @@ void buildSpecies(engine::GameObject& root, const Species& s, bool armoured) {
         auto& body = b.addComponent<engine::Rigidbody>();
         body.setIsKinematic(true);
         body.setMass(s.hitPoints * 0.1f);
+        // While alive the bones are parts of the character's body; the ragdoll switches them on.
+        body.setEnabled(false);
         bones[bone] = &b;
     }
     for (const Zone& z : s.zones) {
@@ -418,11 +418,4 @@ void registerEnemyTemplates() {
         engine::Resources::add({std::string("NPCS Ironman/") + s.name, true,
                                 [species](engine::GameObject& root) { buildSpecies(root, *species, true); }});
     }
-}
-
-engine::GameObject& buildNPCManager() {
-    engine::GameObject& manager = engine::Engine::get().createObject("NPC Manager");
-    manager.addComponent<NPCRegistry>();
-    manager.addComponent<EnemyAudioSourceDisabler>();
-    return manager;
 }

@@ -1,0 +1,33 @@
+// The dinosaurs' part of the gameplay scene: the "NPC Manager" root and the hit popups on the HUD.
+
+#include "content/enemies/EnemyContent.h"
+#include "enemies/EnemyAudioSourceDisabler.h"
+#include "enemies/NPCRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+constexpr int kCharacterLayer = 13;
+}
+
+engine::GameObject& buildNPCManager() {
+    engine::GameObject& manager = engine::Engine::get().createObject("NPC Manager");
+    manager.addComponent<NPCRegistry>();
+    manager.addComponent<EnemyAudioSourceDisabler>();
+    return manager;
+}
+
+void addEnemyRoots() {
+    // Dinosaurs do not push each other (their agents keep them apart) and a ragdoll's bones do not
+    // collide among themselves; without these pairs a pack around the player costs no contact work.
+    engine::Physics::ignoreLayerCollision(kCharacterLayer, kCharacterLayer);
+    buildNPCManager();
+    engine::GameObject* hud = engine::Engine::get().findObject("HUD");
+    if (!hud) {
+        engine::Log::error("GamePlay: no \"HUD\" for the hit popups");
+        return;
+    }
+    addHitPopups(*hud, hud->getComponent<engine::Canvas>());
+}
