@@ -55,6 +55,16 @@ Vector3 AI::eyePoint() const {
     return myTransform->position() + upVec * eyeHeight;
 }
 
+std::string AI::label() const {
+    return gameObject().name() + "#" + std::to_string(gameObject().id());
+}
+
+void AI::logState(const char* state) {
+    if (loggedState_ == state) return;
+    loggedState_ = state;
+    engine::Log::info("{0}: {1}", label(), state);
+}
+
 float AI::hitPoints() const {
     CharacterDamage* d = CharacterDamageComponent.get();
     return d ? d->hitPoints : 1.0f;
@@ -236,6 +246,7 @@ void AI::stopMoving() {
 engine::Routine AI::StandWatch() {
     if (dieCheck) co_return;
     while (!dieCheck) {
+        if (!RunningForLife) logState("watching");
         if (huntPlayer) {
             SpawnNPC();
             co_return;
@@ -281,6 +292,7 @@ engine::Routine AI::StandWatch() {
 engine::Routine AI::Patrol() {
     if (dieCheck) co_return;
     while (!dieCheck) {
+        logState("patrolling");
         if (huntPlayer) {
             SpawnNPC();
             co_return;
@@ -359,6 +371,7 @@ engine::Routine AI::AttackTarget() {
     if (dieCheck) co_return;
     while (!dieCheck) {
         while (Time::timeSinceLevelLoad() < kLevelSettleTime) co_await engine::WaitForSeconds(1.0f);
+        if (!RunningForLife) logState("hunting");
 
         // Target lost.
         AI* targetBrain = TargetAIComponent.get();
@@ -494,6 +507,7 @@ engine::Routine AI::AttackTarget() {
 
 engine::Routine AI::Shoot() {
     if (dieCheck) co_return;
+    logState("attacking");
     attackFinished = false;
     speedAmt = 0.0f;
     SetSpeed(0.0f);
@@ -659,6 +673,7 @@ void AI::CanSeeTarget() {
 void AI::FixedUpdate() {
     if (hitPoints() <= 0.0f) {
         dieCheck = true;
+        logState("dead");
         return;
     }
     fleeStep();

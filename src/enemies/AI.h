@@ -259,6 +259,11 @@ class AI : public engine::Component {
     bool targetIsPlayer() const;
     // The eye point: position + up × eyeHeight.
     engine::Vector3 eyePoint() const;
+    // "Raptor#12": the object's name and id, for log lines.
+    std::string label() const;
+    // Writes "<label>: <state>" when the behaviour state changes (watching, patrolling, hunting,
+    // attacking, fleeing, dead).
+    void logState(const char* state);
 
     // ---- lifecycle ----------------------------------------------------------------------------------
     void OnEnable() override;
@@ -279,4 +284,5 @@ class AI : public engine::Component {
     engine::AudioSource& addSource(float volume);
 
     bool markerWarned_ = false;
+    const char* loggedState_ = nullptr;
 };

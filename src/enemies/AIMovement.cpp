@@ -236,6 +236,7 @@ void AI::fleeStep() {
     if (enemyBehaviour == EnemyBehaviour::Coward && isSimpleEnemy && !gotLifeBackOnce && hp > 0.0f &&
         hp <= kFleeHitPoints && runnigForLifeFlag && !RunningForLife) {
         RunningForLife = true;
+        logState("fleeing");
         startRoutine(StandWatch());
         TravelToPoint(startPosition);
     }

@@ -128,6 +128,7 @@ void CharacterDamage::ApplyDamage(float damage, Vector3 attackDir, Vector3 attac
     if (ai) ai->attackedTime = engine::Time::time();
 
     if (hitPoints > 0.0f) return;
+    if (ai) ai->logState("dead");
     for (auto& handler : onDie) {
         if (handler) handler();
     }
@@ -174,6 +175,8 @@ void CharacterDamage::countKill(bool ragdollPath) {
     level->TotalKill += 1;
     // A boss counts on both death paths: the mission pays its boss coins from this counter.
     if (EnemyType == "Boss") level->BossKill += 1;
+    engine::Log::info("Kills: TotalKill {0} HeadShotKill {1} BossKill {2}", level->TotalKill,
+                      level->HeadShotKill, level->BossKill);
 }
 
 void CharacterDamage::leaveRegistry() {

@@ -1,5 +1,6 @@
 #include "enemies/LocationDamage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "enemies/AI.h"
@@ -38,8 +39,13 @@ void LocationDamage::ApplyDamage(float damage, engine::Vector3 attackDir, engine
         return;
     }
     if (headShot) hp->headShot = true;
-    hp->ApplyDamage(damage * damageMultiplier, attackDir, attackerPos, attacker, true, isExplosion,
-                    thisRigidBody.get(), damageForce);
+    const float dealt = damage * damageMultiplier;
+    if (hp->hitPoints > 0.0f) {
+        engine::Log::info("{0}: hit on {1} for {2:F1} ({3:F1} left)", ai->label(), gameObject().name(), dealt,
+                          std::max(0.0f, hp->hitPoints - dealt));
+    }
+    hp->ApplyDamage(dealt, attackDir, attackerPos, attacker, true, isExplosion, thisRigidBody.get(),
+                    damageForce);
 
     UITextController* popups = hp->uiTextController.get();
     if (headShot && !headShotState && hp->hitPoints <= 0.0f &&
@@ -49,6 +55,7 @@ void LocationDamage::ApplyDamage(float damage, engine::Vector3 attackDir, engine
         LevelControl* level = levelcontrol.get();
         if (level && popups) {
             level->HeadShotKill += 1;
+            engine::Log::info("{0}: head shot (HeadShotKill {1})", ai->label(), level->HeadShotKill);
             const auto* manager = engine::findObjectOfType<GamePlayManager>();
             popups->GenrateUiDamageText("-100");
             popups->GenrateUiKillText("+" + std::to_string(manager ? manager->headShotRewardValue : 0));

@@ -5,6 +5,7 @@
 #include "enemies/EnemyLinks.h"
 #include "enemies/LocationDamage.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -158,7 +159,11 @@ void NPCAttack::FireOneShot() {
     }
     if (bulletsLeft <= 0 && ai->isSimpleEnemy) startRoutine(Reload());
     // The player is hurt only by an attack aimed at the player (a miss lands too, as the bite's reach).
-    if (brainTargetsPlayer()) EnemyLinks::damagePlayer(damageAmt, myTransform, isMeleeAttack);
+    if (brainTargetsPlayer()) {
+        engine::Log::info("{0}: {1} on the player for {2:F1}", ai->label(), isMeleeAttack ? "bite" : "shot",
+                          damageAmt);
+        EnemyLinks::damagePlayer(damageAmt, myTransform, isMeleeAttack);
+    }
 }
 
 engine::Routine NPCAttack::Reload() {
