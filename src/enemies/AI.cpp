@@ -246,7 +246,6 @@ void AI::stopMoving() {
 engine::Routine AI::StandWatch() {
     if (dieCheck) co_return;
     while (!dieCheck) {
-        if (!RunningForLife) logState("watching");
         if (huntPlayer) {
             SpawnNPC();
             co_return;
@@ -292,7 +291,6 @@ engine::Routine AI::StandWatch() {
 engine::Routine AI::Patrol() {
     if (dieCheck) co_return;
     while (!dieCheck) {
-        logState("patrolling");
         if (huntPlayer) {
             SpawnNPC();
             co_return;
@@ -325,6 +323,7 @@ engine::Routine AI::Patrol() {
             co_await engine::WaitForSeconds(kPassInterval);
             continue;
         }
+        logState("patrolling");
         if (NPCRegistryComponent) {
             NPCRegistryComponent->FindClosestTarget(&gameObject(), *this, myTransform->position(),
                                                     attackRangeAmt, factionNum);

@@ -3,6 +3,7 @@
 // corpse and the venom glob they use), the "NPC Manager" root of the gameplay scene, and the HUD's hit
 // popups with their pools.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,10 @@ void addEnemyRoots();
 // The hit popups on a HUD canvas object: UITextController, ObjectPoolManager and its pooled popups
 // (damage 12, kill 6, head shot 4, body shot 4).
 void addHitPopups(engine::GameObject& hud, engine::Canvas* canvas);
+
+// Places mission spawners of these species ("Raptor", ...) in a row ahead of the player (dinohunt
+// --spawn); adds a mission controller when the scene has none.
+void placeExampleSpawns(const std::vector<std::string>& names);
 
 // The five species' names, in the order of the species table.
 inline constexpr std::string_view kSpeciesNames[] = {"Raptor", "RaptorGallery", "Horned", "Spitter", "Rex"};

@@ -4,6 +4,7 @@
 #include "enemies/EnemyAudioSourceDisabler.h"
 #include "enemies/NPCRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -23,6 +24,8 @@ void addEnemyRoots() {
     // Dinosaurs do not push each other (their agents keep them apart) and a ragdoll's bones do not
     // collide among themselves; without these pairs a pack around the player costs no contact work.
     engine::Physics::ignoreLayerCollision(kCharacterLayer, kCharacterLayer);
+    // The navigation world bakes the level's mesh once the scene has loaded; it must exist by then.
+    engine::NavigationWorld::get();
     buildNPCManager();
     engine::GameObject* hud = engine::Engine::get().findObject("HUD");
     if (!hud) {
