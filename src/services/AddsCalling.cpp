@@ -115,15 +115,16 @@ void AddsCalling::AppOpenState(bool status) {
 
 void AddsCalling::ClaimReward() {
     if (!Reward) return;
-    // Taken out before it runs: a handler that asks for another rewarded video stores its own anew.
-    RewardHandler handler = std::move(Reward);
-    Reward = {};
-    const auto token = handler.owner.lock();
+    const auto token = Reward.owner.lock();
     if (!token || !*token) {
         Log::warning("AddsCalling: the owner of the reward handler is gone; the reward is dropped");
+        Reward = {};
         return;
     }
-    handler.fn();
+    // Run once, then clear. It runs from a copy, so the stored handler is not destroyed while it runs.
+    auto fn = Reward.fn;
+    fn();
+    Reward = {};
 }
 
 engine::Routine AddsCalling::SetTime() {
