@@ -100,6 +100,18 @@ TEST_F(EngineTest, FindObjectOfTypeSeesComponentsGoAndATypeComeBack) {
     EXPECT_TRUE(engine.findObjectsOfType<Marker>(true).empty());
 }
 
+TEST_F(EngineTest, ObjectsMarkedForDestructionAreFoundUntilTheFrameEndsOnlyWhenAskedFor) {
+    auto& kept = engine.createObject("kept").addComponent<Marker>();
+    auto& going = engine.createObject("going").addComponent<Marker>();
+    engine.destroy(going.gameObject());
+    EXPECT_EQ(engine.findObjectsOfType<Marker>(), std::vector<Marker*>{&kept});
+    EXPECT_EQ(engine.findObjectsOfType<Marker>(false, MarkedForDestruction::Include),
+              (std::vector<Marker*>{&kept, &going}));
+    engine.step();
+    EXPECT_EQ(engine.findObjectsOfType<Marker>(false, MarkedForDestruction::Include),
+              std::vector<Marker*>{&kept});
+}
+
 // ---- copies of live objects -----------------------------------------------------------------------
 
 class Stats : public Component {
