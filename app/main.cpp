@@ -15,6 +15,7 @@
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
 #include "content/menu/RewardServices.h"
+#include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,7 @@ struct Options {
     std::string logLevel = "info";
     std::uint32_t seed = 12345;
     std::string inputFile;
+    std::string scene;  // start in this scene, after the start-up scene's services
     ServicesOptions services;
     RewardServicesOptions rewards;
 };
@@ -93,16 +95,29 @@ int run(const Options& options) {
     engine::Input::setInterfaceHandlers(
         {[](std::string_view path) { return engine::Ui::press(path); },
          [](std::string_view path, float value) { return engine::Ui::setSlider(path, value); }});
-    if (!options.inputFile.empty()) engine::Input::play(engine::InputScript::loadFile(options.inputFile));
+    std::optional<engine::InputScript> input;
+    if (!options.inputFile.empty()) input = engine::InputScript::loadFile(options.inputFile);
 
-    engine::SceneManager::onSceneLoaded(
-        [](const std::string& scene) { engine::Log::info("Scene: {0}", scene); });
+    // With --scene the timeline and the run's length count from that scene's arrival.
+    // The named scene must arrive within kSceneArrivalLimit seconds of start-up.
+    constexpr double kSceneArrivalLimit = 120.0;
+    double endTime = options.scene.empty() ? options.seconds : kSceneArrivalLimit;
+    engine::SceneManager::onSceneLoaded([&](const std::string& scene) {
+        engine::Log::info("Scene: {0}", scene);
+        if (!options.scene.empty() && scene == options.scene) {
+            endTime = engine.clock().unscaledTime + options.seconds;
+            if (input) engine::Input::play(std::move(*input));
+            input.reset();
+        }
+    });
+    if (options.scene.empty() && input) engine::Input::play(std::move(*input));
+    if (options.scene == SceneNames::GamePlay) prepareGamePlayHandOver();
     engine.loadSceneNow(SceneNames::Startup);
     if (options.realtime) {
         // On the wall clock each frame waits for its turn instead of spinning.
         const auto frame = std::chrono::duration<double>(1.0 / options.frameRate);
         auto next = std::chrono::steady_clock::now();
-        while (engine.clock().unscaledTime < options.seconds && !engine.quitRequested()) {
+        while (engine.clock().unscaledTime < endTime && !engine.quitRequested()) {
             engine.step();
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
             const auto now = std::chrono::steady_clock::now();
@@ -113,7 +128,7 @@ int run(const Options& options) {
             }
         }
     } else {
-        engine.runFor(options.seconds);  // stops early when the game quits
+        while (engine.clock().unscaledTime < endTime && !engine.quitRequested()) engine.step();
     }
     if (!engine.quitRequested()) engine.quit();
     engine::Log::info("Quit after {0:F3} s in scene {1}", engine.clock().unscaledTime,
@@ -159,6 +174,10 @@ int main(int argc, char** argv) {
             return parseDialogAnswer(text) ? std::string{} : "must be rate, later, decline or never";
         });
     app.add_option("--input", options.inputFile, "Scripted input timeline (JSON)")->check(kInputFile);
+    app.add_option("--scene", options.scene,
+                   "Go to this scene after the start-up scene's services instead of the menu; --seconds and "
+                   "--input then count from its arrival")
+        ->check(CLI::IsMember({std::string(SceneNames::GamePlay)}));
 
     // The device clock, the culture and the outside time service of the rewards.
     app.add_option("--clock-offset", options.rewards.clockOffsetSeconds,

@@ -4,6 +4,8 @@
 
 #include "content/SceneNames.h"
 #include "content/enemies/EnemyContent.h"
+#include "content/environments/DinoIsland.h"
+#include "content/rig/PlayerRig.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
 #include "foundation/FoundationResets.h"
@@ -20,8 +22,11 @@ void ContentRegistry::registerAll() {
 
     registerServicesTemplates();
     registerEnemyTemplates();
+    registerPlayerRigTemplates();
+    registerDinoIsland();
 
     engine::SceneManager::addScene(std::string(SceneNames::Startup), &buildStartupScene);
     engine::SceneManager::addScene(std::string(SceneNames::Loading), &buildLoadingScene);
     engine::SceneManager::addScene(std::string(SceneNames::GameUI), &buildGameUIScene);
+    engine::SceneManager::addScene(std::string(SceneNames::GamePlay), &buildGamePlayScene);
 }

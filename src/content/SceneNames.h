@@ -10,9 +10,10 @@ namespace SceneNames {
 
 inline constexpr std::string_view Startup = "Startup";  // the first scene of the build
 inline constexpr std::string_view Loading = "Loading";
-inline constexpr std::string_view GameUI = "GameUI";  // the main menu
+inline constexpr std::string_view GameUI = "GameUI";      // the main menu
+inline constexpr std::string_view GamePlay = "GamePlay";  // the missions
 
 // Every name the game writes into currentSceneChangeDetails::sceneName.
-inline constexpr std::array<std::string_view, 1> SceneChangeTargets = {GameUI};
+inline constexpr std::array<std::string_view, 2> SceneChangeTargets = {GameUI, GamePlay};
 
 }  // namespace SceneNames

@@ -2,10 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
+#include "player/CameraControl.h"
+#include "player/FPSRigidBodyWalker.h"
 
 engine::Ref<TazmoObjectPool> TazmoObjectPool::instance;
-std::function<engine::Collider*(engine::Camera&)> TazmoObjectPool::findWalkerCapsule;
 
 void TazmoObjectPool::Awake() {
     instance = this;
@@ -14,8 +16,18 @@ void TazmoObjectPool::Awake() {
 
 void TazmoObjectPool::Start() {
     myTransform = &transform();
-    engine::Camera* cam = engine::Camera::main();
-    engine::Collider* capsule = (cam && findWalkerCapsule) ? findWalkerCapsule(*cam) : nullptr;
+    engine::Collider* capsule = nullptr;
+    if (engine::Camera* cam = engine::Camera::main()) {
+        if (const CameraControl* rig = cam->gameObject().getComponent<CameraControl>()) {
+            if (const FPSRigidBodyWalker* walker = rig->FPSWalkerComponent.get()) {
+                capsule = walker->getComponent<engine::Collider>();
+            } else if (const engine::GameObject* player = rig->playerObj.get()) {
+                // The rig fills its references when it starts; the walker may not have been found yet.
+                if (const FPSRigidBodyWalker* w = player->getComponent<FPSRigidBodyWalker>())
+                    capsule = w->getComponent<engine::Collider>();
+            }
+        }
+    }
     if (!capsule) {
         engine::Log::error(
             "TazmoObjectPool: the main camera carries no camera rig with a walker; no pool is filled");

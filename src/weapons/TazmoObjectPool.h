@@ -6,13 +6,11 @@
 // that can be seen at once. Pool 0 holds the sound emitters, pool 20 the bombs; other indices are set on
 // the objects' users.
 
-#include <functional>
 #include <vector>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectTemplate.h"
@@ -37,11 +35,6 @@ class TazmoObjectPool : public engine::Component {
     // The registry every caller uses; the last one created wins. Reads empty once its scene is gone.
     static engine::Ref<TazmoObjectPool> instance;
 
-    // How the registry finds the player's body collider when it starts: given the main camera, the
-    // collider of the walker that the camera rig on it drives, or nullptr when the camera carries no rig
-    // with a walker. The player code installs it; left empty, every start reports the rig as missing.
-    static std::function<engine::Collider*(engine::Camera& mainCamera)> findWalkerCapsule;
-
     // ---- editor-set -----------------------------------------------------------------------------------
     std::vector<MultiDimensionalPool> objRegistry;
 
@@ -61,7 +54,8 @@ class TazmoObjectPool : public engine::Component {
     // ---- lifecycle ------------------------------------------------------------------------------------
     // Claims the static instance.
     void Awake() override;
-    // Fills every pool, once every component of the scene exists.
+    // Fills every pool, once every component of the scene exists. The player's body is the collider of the
+    // walker that the camera rig on the main camera names.
     void Start() override;
 
   private:

@@ -1,6 +1,6 @@
 #pragma once
-// A small gameplay scene for the pool tests: a main camera, the player's body collider the camera rig
-// would find, and a pool object whose registry the test fills.
+// A small gameplay scene for the pool tests: a main camera whose camera rig names the player, the player
+// with its walker and body collider, and a pool object whose registry the test fills.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
+#include "player/CameraControl.h"
+#include "player/FPSRigidBodyWalker.h"
 #include "weapons/TazmoObjectPool.h"
 
 class PoolFixture : public ::testing::Test {
@@ -16,11 +18,9 @@ class PoolFixture : public ::testing::Test {
     void SetUp() override {
         camera.setTag("MainCamera");
         camera.addComponent<engine::Camera>();
-        TazmoObjectPool::findWalkerCapsule = [this](engine::Camera& cam) -> engine::Collider* {
-            return &cam.gameObject() == &camera ? &capsule : nullptr;
-        };
+        camera.addComponent<CameraControl>().playerObj = &player;
+        player.addComponent<FPSRigidBodyWalker>();
     }
-    void TearDown() override { TazmoObjectPool::findWalkerCapsule = {}; }
 
     static MultiDimensionalPool entry(const engine::ObjectTemplate* t, int size, bool ignorePlayer = false) {
         MultiDimensionalPool p;

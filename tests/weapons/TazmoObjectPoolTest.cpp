@@ -8,6 +8,16 @@ using namespace engine;
 
 namespace {
 
+// Counts the contacts its object makes with one collider.
+class ContactCounter : public Component {
+  public:
+    const Collider* watched = nullptr;
+    int contacts = 0;
+    void OnCollisionEnter(const Collision& c) override {
+        if (c.collider() == watched) ++contacts;
+    }
+};
+
 class TazmoObjectPoolTest : public PoolFixture {
   protected:
     ObjectTemplate markTemplate{"FX/BulletMark", true,
@@ -39,9 +49,28 @@ TEST_F(TazmoObjectPoolTest, StartFillsEveryEntryWithInactiveCopiesUnderThePoolOb
             EXPECT_FLOAT_EQ(ref->transform().position().y, -50.0f);
         }
     }
-    // Only copies of entries that ask for it pass through the player's body.
-    EXPECT_TRUE(Physics::getIgnoreCollision(*copy(pools, 2, 1)->getComponent<Collider>(), capsule));
-    EXPECT_FALSE(Physics::getIgnoreCollision(*copy(pools, 0, 0)->getComponent<Collider>(), capsule));
+}
+
+TEST_F(TazmoObjectPoolTest, CopiesThatIgnoreThePlayerFallThroughItsBodyAndOthersLandOnIt) {
+    ObjectTemplate fallingShell{"FX/FallingShell", true, [](GameObject& root) {
+                                    root.addComponent<SphereCollider>().setRadius(0.1f);
+                                    root.addComponent<Rigidbody>();
+                                    root.addComponent<ContactCounter>();
+                                }};
+    capsule.setRadius(0.5f);
+    capsule.setHeight(2.0f);
+    auto& pools = makePools({entry(&fallingShell, 1, true), entry(&fallingShell, 1, false)});
+    GameObject* passing = pools.SpawnPooledObj(0, {0.0f, 2.0f, 0.0f}, Quaternion::identity());
+    GameObject* landing = pools.SpawnPooledObj(1, {0.0f, 2.0f, 0.0f}, Quaternion::identity());
+    ASSERT_TRUE(passing && landing);
+    for (GameObject* shell : {passing, landing}) {
+        shell->transform().setParent(nullptr);
+        shell->getComponent<ContactCounter>()->watched = &capsule;
+    }
+    engine.runFor(1.0);
+    EXPECT_EQ(passing->getComponent<ContactCounter>()->contacts, 0);
+    EXPECT_LT(passing->transform().position().y, -1.0f);  // fell straight through the body
+    EXPECT_GE(landing->getComponent<ContactCounter>()->contacts, 1);
 }
 
 TEST_F(TazmoObjectPoolTest, CopiesAreHandedOutStrictlyInTurnAndTheOldestIsTakenOverWhenAllAreOut) {
@@ -109,7 +138,8 @@ TEST_F(TazmoObjectPoolTest, BadIndicesEmptyPoolsAndForeignObjectsFailWithAnError
 }
 
 TEST_F(TazmoObjectPoolTest, WithoutACameraRigNoPoolIsFilled) {
-    TazmoObjectPool::findWalkerCapsule = [](Camera&) -> Collider* { return nullptr; };
+    engine.destroy(*camera.getComponent<CameraControl>());
+    engine.step();
     LogCapture log;
     auto& pools = makePools({entry(&markTemplate, 3)});
     EXPECT_TRUE(log.contains(
@@ -148,6 +178,8 @@ TEST_F(TazmoObjectPoolTest, TheLastRegistryCreatedIsTheInstanceUntilItsObjectGoe
     EXPECT_EQ(TazmoObjectPool::instance.get(), &second);
     engine.destroy(second.gameObject());
     engine.step();
+    // The first registry lives on, but the instance does not fall back to it.
     EXPECT_FALSE(TazmoObjectPool::instance);
-    EXPECT_NE(&first, nullptr);
+    EXPECT_FALSE(first.isDestroyed());
+    EXPECT_TRUE(first.gameObject().activeInHierarchy());
 }

@@ -1,0 +1,260 @@
+// "Rig/Player": the player object, the look pivot with the main camera, the weapon holder with its
+// eighteen slots, and the body model. The template root dissolves when the player starts.
+
+#include "content/rig/PlayerRig.h"
+
+#include <string>
+
+#include "content/Layers.h"
+#include "content/data/WeaponRecords.h"
+#include "content/rig/RigAssets.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/CameraControl.h"
+#include "player/DragRigidbody.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/Footsteps.h"
+#include "player/InputControl.h"
+#include "player/PainFade.h"
+#include "player/SmoothMouseLook.h"
+#include "player/StressReceiver.h"
+#include "player/TraumaInducer.h"
+#include "weapons/CamAndWeapAnims.h"
+#include "weapons/GunSway.h"
+#include "weapons/Ironsights.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
+#include "weapons/WeaponEffects.h"
+#include "weapons/WeaponPivot.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kCapsuleHeight = 2.0f;
+constexpr float kCapsuleRadius = 0.45f;
+
+GameObject& child(GameObject& parent, std::string name, Vector3 localPosition = Vector3::zero()) {
+    GameObject& go = engine::Engine::get().createObject(std::move(name), &parent.transform());
+    go.transform().setLocalPosition(localPosition);
+    return go;
+}
+
+void buildPlayer(GameObject& player) {
+    player.setTag("Player");
+    player.setLayer(Layers::Player);
+    auto& input = player.addComponent<InputControl>();
+    input.deadzone = 0.2f;
+    auto& state = player.addComponent<FPSPlayer>();
+    auto& walker = player.addComponent<FPSRigidBodyWalker>();
+    walker.clipMask = Layers::walkerClipMask;
+    player.addComponent<Ironsights>();
+    player.addComponent<DragRigidbody>().layersToDrag = Layers::layersToDrag;
+    player.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+    player.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+
+    auto& body = player.addComponent<engine::Rigidbody>();
+    body.setMass(1.0f);
+    body.setFreezeRotation(true);
+    // The body's origin is the centre of the capsule's lower sphere: the ground tests start there.
+    auto& capsule = player.addComponent<engine::CapsuleCollider>();
+    capsule.setHeight(kCapsuleHeight);
+    capsule.setRadius(kCapsuleRadius);
+    capsule.setCenter({0.0f, kCapsuleHeight * 0.5f - kCapsuleRadius, 0.0f});
+    capsule.material().name = "PlayerPhysics";
+    auto& foot = player.addComponent<engine::SphereCollider>();
+    foot.setRadius(kCapsuleRadius * 0.9f);
+
+    GameObject& lean = child(player, "Lean", {0.0f, 0.55f, 0.0f});
+    lean.setLayer(Layers::Player);
+    auto& leanCapsule = lean.addComponent<engine::CapsuleCollider>();
+    leanCapsule.setIsTrigger(true);
+    leanCapsule.setRadius(0.3f);
+    leanCapsule.setHeight(1.6f);
+    walker.leanObj = &lean;
+
+    state.rayMask = Layers::playerRayMask;
+    state.painLittle = rigClip("pl/pain_little");
+    state.painBig = rigClip("pl/pain_big");
+    state.painDrown = rigClip("pl/pain_drown");
+    state.gasp = rigClip("pl/gasp");
+    state.catchBreath = rigClip("pl/catch_breath");
+    state.die = rigClip("pl/die");
+    state.dieDrown = rigClip("pl/die_drown");
+    state.jumpfx = rigClip("pl/jump");
+    state.enterBulletTimeFx = rigClip("pl/bullet_time_in");
+    state.exitBulletTimeFx = rigClip("pl/bullet_time_out");
+    state.hitMarker = rigClip("pl/hit_marker");
+}
+
+void addFootsteps(GameObject& pivot) {
+    auto& steps = pivot.addComponent<Footsteps>();
+    steps.dirtSteps = stepClips("dirt");
+    steps.stoneSteps = stepClips("stone");
+    steps.grassSteps = stepClips("grass");
+    steps.gravelSteps = stepClips("gravel");
+    steps.sandSteps = stepClips("sand");
+    steps.defaultSteps = stepClips("default");
+    steps.woodSteps = stepClips("wood");
+    steps.metalSteps = stepClips("metal");
+    steps.waterSounds = stepClips("water");
+    steps.climbSounds = stepClips("climb");
+    steps.proneSteps = stepClips("prone");
+    steps.foliageRustles = stepClips("foliage");
+    steps.dirtLand = rigClip("land/dirt");
+    steps.metalLand = rigClip("land/metal");
+    steps.woodLand = rigClip("land/wood");
+    steps.waterLand = rigClip("land/water");
+    steps.stoneLand = rigClip("land/stone");
+}
+
+GameObject& buildLookPivot(GameObject& root, GameObject& player, GameObject*& mainCamera) {
+    GameObject& pivot = child(root, "LookPivot", {0.0f, 0.9f, 0.0f});
+    pivot.addComponent<SmoothMouseLook>();
+    pivot.addComponent<CamAndWeapAnims>();
+    pivot.addComponent<engine::Animator>().setController(&lookPivotController());
+    // The walking clips of the pivot's animator call the step sounds on this object.
+    addFootsteps(pivot);
+
+    GameObject& cam = child(pivot, "MainCamera");
+    cam.setTag("MainCamera");
+    cam.addComponent<engine::Camera>().fieldOfView = 75.0f;
+    cam.addComponent<engine::AudioListener>();
+    auto& rig = cam.addComponent<CameraControl>();
+    rig.playerObj = &player;
+    cam.addComponent<engine::Animator>().setController(&mainCameraController());
+    cam.addComponent<TraumaInducer>().Range = 45.0f;
+    child(cam, "LaunchRef", {0.0f, 0.0f, 0.5f});
+    GameObject& shake = child(cam, "Shake");
+    shake.addComponent<StressReceiver>();
+    child(shake, "WeaponCamera");
+    mainCamera = &cam;
+    return pivot;
+}
+
+void buildWeapon(GameObject& parent, int slot) {
+    const std::string_view objectName = kSlotObjectNames[static_cast<std::size_t>(slot)];
+    GameObject& weapon =
+        child(parent, std::string("Weapon_") + (slot < 10 ? "0" : "") + std::to_string(slot));
+    weapon.setActive(false);
+    auto& behavior = weapon.addComponent<WeaponBehavior>();
+    behavior.weaponName = std::string(objectName);
+    behavior.weaponNumber = slot;
+    if (slot >= 1 && slot <= 10) {
+        const WeaponRecord& r = kCatalogueWeapons[static_cast<std::size_t>(slot - 1)];
+        behavior.damage = r.damage;
+        behavior.initialDamage = r.damage;
+        behavior.fireRate = r.fireRate;
+        behavior.bulletsPerClip = r.clip;
+        behavior.bulletsToReload = r.clip;
+        behavior.bulletsLeft = r.clip;
+        behavior.ammo = r.reserve;
+        behavior.maxAmmo = r.maximum;
+        behavior.reloadTime = r.reloadTime;
+        behavior.isWeaponSniper = r.sniper;
+        behavior.shellRBPoolIndex = r.shellPool;
+    } else {
+        behavior.unarmed = slot == 0 || slot == 15 || slot == 16;
+        behavior.cycleSelect = slot < 14;
+    }
+    if (slot == 0) weapon.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
+    weapon.addComponent<engine::Animator>();
+    child(weapon, "Model");
+}
+
+GameObject& buildWeaponHolder(GameObject& root, GameObject& pivot) {
+    GameObject& holder = child(root, "WeaponHolder", {0.0f, 0.9f, 0.0f});
+    holder.addComponent<GunSway>().cameraObj = &pivot;
+    auto& weapons = holder.addComponent<PlayerWeapons>();
+    auto& effects = holder.addComponent<WeaponEffects>();
+    for (int i = 0; i < 3; ++i) holder.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+
+    GameObject& weaponPivot = child(holder, "WeaponPivot");
+    weaponPivot.addComponent<WeaponPivot>();
+    weaponPivot.addComponent<engine::Animator>();
+    GameObject& pivotChild = child(weaponPivot, "PivotChild");
+    GameObject& gunParent = child(pivotChild, "GunParent");
+    for (int slot = 0; slot < kWeaponSlots; ++slot) buildWeapon(gunParent, slot);
+    for (int slot = 0; slot < kWeaponSlots; ++slot)
+        weapons.weaponOrder.emplace_back(&gunParent.transform().child(slot)->gameObject());
+    for (const WeaponRecord& r : kCatalogueWeapons)
+        weapons.weaponPlayerPrefsStrings.push_back("ISWeaponPurchased" + std::string(r.weaponName));
+    weapons.grenadeOrder.emplace_back(weapons.weaponOrder[14].get());
+    weapons.firstWeapon = 1;
+    weapons.changesnd = rigClip("wpn/change");
+    fillWeaponEffects(holder, effects);
+    return holder;
+}
+
+void buildRig(GameObject& root) {
+    GameObject& player = child(root, "Player", {0.0f, kCapsuleRadius, 0.0f});  // feet at the root
+    buildPlayer(player);
+    GameObject* mainCamera = nullptr;
+    GameObject& pivot = buildLookPivot(root, player, mainCamera);
+    GameObject& holder = buildWeaponHolder(root, pivot);
+    GameObject& bodyModel = child(root, "BodyModel");
+    (void)bodyModel;
+
+    mainCamera->getComponent<CameraControl>()->weaponObj = &holder;
+    player.getComponent<InputControl>()->myPlayerWeapons = holder.getComponent<PlayerWeapons>();
+    auto& walker = *player.getComponent<FPSRigidBodyWalker>();
+    walker.mainObj = &root;
+    walker.CameraObj = &pivot;
+    walker.weaponObj = &holder;
+    walker.PlayerCharacterObj = &bodyModel;
+    auto& sights = *player.getComponent<Ironsights>();
+    sights.playerObj = &player;
+    sights.weaponObj = &holder;
+    sights.CameraObj = &pivot;
+    sights.zoomMode = zoomType::both;
+    sights.defaultFov = 75.0f;
+    sights.sprintFov = 85.0f;
+    sights.weaponCamFovDiff = 20.0f;
+    sights.sightsUpSnd = rigClip("wpn/sights_up");
+    sights.sightsDownSnd = rigClip("wpn/sights_down");
+}
+
+}  // namespace
+
+GameObject* rigPlayer(GameObject& rigRoot) {
+    engine::Transform* t = rigRoot.transform().find("Player");
+    return t ? &t->gameObject() : nullptr;
+}
+
+void wireRigToHud(GameObject& rigRoot, const HudLinks& hud) {
+    GameObject* player = rigPlayer(rigRoot);
+    if (!player) return;
+    auto& state = *player->getComponent<FPSPlayer>();
+    state.painFadeObj = hud.painFade;
+    state.levelLoadFadeObj = hud.levelFade;
+    state.canvasObj = hud.canvas;
+    state.healthUiObj = hud.healthText;
+    state.healthUiObjText = hud.healthText;
+    if (hud.healthBar) state.healthUiImage = hud.healthBar->getComponent<engine::Image>();
+    state.HealthEffect = hud.healthEffect;
+    state.crosshairUiObj = hud.crosshair;
+    if (hud.crosshair) state.crosshairUiImage = hud.crosshair->getComponent<engine::Image>();
+    state.hitmarkerUiObj = hud.hitmarker;
+    if (hud.hitmarker) state.hitmarkerUiImage = hud.hitmarker->getComponent<engine::Image>();
+    state.ammoUiObj = hud.ammoText;
+    auto& input = *player->getComponent<InputControl>();
+    input.JoyStick = hud.joyStick;
+    input.RunBtn = hud.runButton;
+    input.SniperZoomButton = hud.sniperZoomButton;
+    input.GunChangeButton = hud.gunChangeButton;
+}
+
+void registerPlayerRigTemplates() {
+    engine::Resources::add({std::string(kPlayerRigPath), true, &buildRig});
+    registerPoolTemplates();
+}

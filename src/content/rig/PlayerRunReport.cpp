@@ -1,0 +1,61 @@
+#include "content/rig/PlayerRunReport.h"
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/SmoothMouseLook.h"
+
+bool PlayerRunReport::enabled = false;
+
+void PlayerRunReport::Start() {
+    engine::Engine& e = engine::Engine::get();
+    player_ = e.findObjectOfType<FPSPlayer>();
+    walker_ = e.findObjectOfType<FPSRigidBodyWalker>();
+    look_ = e.findObjectOfType<SmoothMouseLook>();
+    nextReport_ = engine::Time::timeSinceLevelLoad();
+}
+
+void PlayerRunReport::Update() {
+    const FPSPlayer* player = player_.get();
+    const FPSRigidBodyWalker* walker = walker_.get();
+    if (!player || !walker) return;
+    const engine::Vector3 p = walker->transform().position();
+
+    if (walker->falling && !wasFalling_) {
+        fallStart_ = walker->fallStartLevel;
+        hitPointsBeforeLanding_ = player->hitPoints;
+    } else if (!walker->falling && wasFalling_) {
+        const float fall = fallStart_ - p.y;
+        if (fall > 0.5f) {
+            engine::Log::info("Player landed after a fall of {0:F2} m: damage {1:F1}", fall,
+                              hitPointsBeforeLanding_ - player->hitPoints);
+        }
+    }
+    wasFalling_ = walker->falling;
+
+    // Step and landing sounds, as the mixer heard them.
+    const auto& records = engine::Engine::get().module<engine::AudioMixer>().records();
+    if (recordsSeen_ > records.size()) recordsSeen_ = 0;
+    for (std::size_t i = recordsSeen_; i < records.size(); ++i) {
+        const engine::AudioRecord& r = records[i];
+        if (r.clip.starts_with("step/") && r.action == engine::AudioAction::PlayOneShot) {
+            engine::Log::info("Footstep: {0}", r.clip);
+        } else if (r.clip.starts_with("land/") && r.action == engine::AudioAction::Play) {
+            engine::Log::info("Landing sound: {0}", r.clip);
+        }
+    }
+    recordsSeen_ = records.size();
+
+    const float now = engine::Time::timeSinceLevelLoad();
+    if (now + 1e-4f < nextReport_) return;
+    nextReport_ += interval;
+    const SmoothMouseLook* look = look_.get();
+    engine::Log::info(
+        "Player at ({0:F2}, {1:F2}, {2:F2}), {3:F0} hit points, {4}, stamina {5:F1} s, looking {6:F0} / "
+        "{7:F0} deg",
+        p.x, p.y, p.z, player->hitPoints, walker->grounded ? "grounded" : "airborne",
+        walker->staminaForSprintAmt, look ? look->rotationX : 0.0f, look ? look->rotationY : 0.0f);
+}

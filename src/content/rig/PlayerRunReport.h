@@ -1,0 +1,34 @@
+#pragma once
+// A run's printed account of the player, for runs started in the gameplay scene (`dinohunt --scene`): the
+// position, hit points and grounded state once a second, each landing with its fall and damage, and each
+// footstep with its surface.
+
+#include <cstddef>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class FPSPlayer;
+class FPSRigidBodyWalker;
+class SmoothMouseLook;
+
+class PlayerRunReport : public engine::Component {
+  public:
+    // Set before the scene loads: the gameplay scene then adds the report.
+    static bool enabled;
+
+    float interval = 1.0f;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    engine::Ref<FPSPlayer> player_;
+    engine::Ref<FPSRigidBodyWalker> walker_;
+    engine::Ref<SmoothMouseLook> look_;
+    float nextReport_ = 0.0f;
+    bool wasFalling_ = false;
+    float fallStart_ = 0.0f;
+    float hitPointsBeforeLanding_ = 0.0f;
+    std::size_t recordsSeen_ = 0;
+};

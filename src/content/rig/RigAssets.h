@@ -1,0 +1,32 @@
+#pragma once
+// The assets of the player rig: its clips, the animator controllers of the look pivot and the main
+// camera, the impact effects and sound lists of WeaponEffects, and the object pools' templates.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/GameObject.h"
+
+class WeaponEffects;
+struct MultiDimensionalPool;
+
+// The clip of that name, made on first use with the length its kind has.
+engine::AudioClip* rigClip(std::string_view name);
+// "step/<surface>_1".."_4".
+std::vector<engine::AudioClip*> stepClips(std::string_view surface);
+
+// Bools "Idle", "Walking", "Sprinting"; the walking and sprinting loops call FootstepSfx.
+engine::AnimatorController& lookPivotController();
+// "CamIdle" and the one-shot camera states with their triggers ("CamLand", "CamJump", ...).
+engine::AnimatorController& mainCameraController();
+
+// Impact objects, the explosion, tracers, mark lists and sound lists; the effect objects are made as
+// children of `rigRoot`, so they become scene roots when the rig's root dissolves.
+void fillWeaponEffects(engine::GameObject& rigRoot, WeaponEffects& effects);
+
+// "Pool/Sound", "Pool/Mark_<surface>" and "Pool/Shell_<kind>".
+void registerPoolTemplates();
+// The 21 entries of the gameplay scene's pool registry.
+std::vector<MultiDimensionalPool> gamePlayPoolRegistry();

@@ -1,0 +1,388 @@
+#include "player/FPSPlayer.h"
+
+#include <cmath>
+#include <string>
+
+#include "foundation/ValuesSaver.h"
+#include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "player/CameraControl.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
+#include "player/PainFade.h"
+#include "player/SmoothMouseLook.h"
+#include "weapons/Ironsights.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
+#include "weapons/WeaponEffects.h"
+#include "weapons/WeaponPivot.h"
+
+using engine::Mathf;
+using engine::Time;
+
+namespace {
+
+// A kick angle pushed out to at least 50 in size; 0 stays 0.
+float kickAngle() {
+    const int a = engine::Random::range(-100, 101);
+    if (a > 0 && a < 50) return 50.0f;
+    if (a < 0 && a > -50) return -50.0f;
+    return static_cast<float>(a);
+}
+
+}  // namespace
+
+void FPSPlayer::Awake() {
+    if (WeaponBehavior* first = engine::Engine::get().findObjectOfType<WeaponBehavior>())
+        WeaponBehaviorComponent = first;
+    answerMessage("Die", [this](const engine::MessageArg&) { Die(); });
+}
+
+void FPSPlayer::dissolveTemplateRoot() {
+    engine::Transform* root = transform().parent();
+    if (!root) return;
+    std::vector<engine::Transform*> children = root->children();
+    for (engine::Transform* child : children) child->setParent(nullptr);
+    engine::Engine::get().destroy(root->gameObject());
+}
+
+void FPSPlayer::Start() {
+    if (removeTemplateRoot) dissolveTemplateRoot();
+
+    // The rig: the camera rig on the main camera names the weapon holder; the look and the input sit
+    // beside the camera and on this object.
+    InputComponent = getComponent<InputControl>();
+    FPSWalkerComponent = getComponent<FPSRigidBodyWalker>();
+    IronsightsComponent = getComponent<Ironsights>();
+    if (engine::Camera* cam = engine::Camera::main()) {
+        mainCamTransform = &cam->gameObject();
+        if (engine::Transform* pivot = cam->transform().parent())
+            MouseLookComponent = pivot->gameObject().getComponent<SmoothMouseLook>();
+        CameraControlComponent = cam->gameObject().getComponent<CameraControl>();
+    }
+    if (CameraControl* rig = CameraControlComponent.get()) {
+        weaponObj = rig->weaponObj;
+        if (engine::GameObject* holder = weaponObj.get()) {
+            WeaponEffectsComponent = holder->getComponent<WeaponEffects>();
+            PlayerWeaponsComponent = holder->getComponent<PlayerWeapons>();
+            WeaponPivotComponent = holder->getComponentInChildren<WeaponPivot>(true);
+        }
+    } else {
+        engine::Log::error("FPSPlayer: the main camera carries no CameraControl; the rig is incomplete");
+    }
+
+    if (engine::GameObject* fade = painFadeObj.get()) {
+        fade->setActive(true);
+        painFadeComponent = fade->getComponent<PainFade>();
+        if (PainFade* pain = painFadeComponent.get()) {
+            if (engine::Image* image = pain->painImageComponent.get()) PainColor = image->color();
+        }
+        fade->setActive(false);
+    }
+    menuDisplayed = false;
+    if (engine::GameObject* canvas = canvasObj.get()) canvas->setActive(true);
+
+    std::vector<engine::AudioSource*> sources = gameObject().getComponents<engine::AudioSource>();
+    if (!sources.empty()) otherfx = sources[0];
+    if (sources.size() > 1) hitmarkfx = sources[1];
+    for (engine::AudioSource* s : sources) s->setSpatialBlend(0.0f);
+    Time::setTimeScale(1.0f);
+    initialFixedTime = Time::fixedDeltaTime();
+    usePressTime = 0.0f;
+    useReleaseTime = -8.0f;
+
+    for (auto [a, b] : {std::pair{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}})
+        engine::Physics::ignoreLayerCollision(a, b, true);
+
+    if (engine::Image* crosshair = crosshairUiImage.get()) {
+        crosshair->setSprite(aimingReticle);
+        initialReticleColor = crosshair->color();
+        if (!crosshairEnabled) {
+            engine::Color c = crosshair->color();
+            c.a = 0.0f;
+            crosshair->setColor(c);
+        }
+    }
+    if (engine::Image* marker = hitmarkerUiImage.get()) {
+        marker->setSprite(hitmarkerReticle);
+        if (crosshairEnabled) marker->setColor(hitmarkerColor);
+    }
+    if (engine::GameObject* marker = hitmarkerUiObj.get()) marker->setActive(false);
+    pickupReticleColor.a = 0.95f;
+
+    if (healthUiObj) HealthText = healthUiObj->getComponentInChildren<engine::Text>(true);
+    if (healthUiObjText) HealthText2 = healthUiObjText->getComponentInChildren<engine::Text>(true);
+    hitPoints += static_cast<float>(ValuesSaver::HealthValue);
+    maximumHitPoints += static_cast<float>(ValuesSaver::HealthValue);
+    showHitPoints();
+    if (engine::Image* bar = healthUiImage.get()) bar->setColor(engine::Color::white());
+    if (!showHealth) {
+        if (engine::GameObject* health = healthUiObj.get()) health->setActive(false);
+    }
+}
+
+void FPSPlayer::showHitPoints() {
+    const std::string text = std::to_string(static_cast<int>(Mathf::round(hitPoints)));
+    if (engine::Text* t = HealthText.get()) t->setText(text);
+    if (engine::Text* t = HealthText2.get()) t->setText(text);
+}
+
+void FPSPlayer::UpdateHealthTextValue() {
+    showHitPoints();
+}
+
+void FPSPlayer::ApplyDamage(float damage, engine::Transform* attacker, bool isMeleeAttack) {
+    if (hitPoints < 1.0f) {
+        if (!showHpUnderZero) hitPoints = 0.0f;
+        return;
+    }
+    const float now = Time::time();
+    WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+
+    if (attacker && weapon && weapon->zoomIsBlock && weapon->blockDefenseAmt > 0.0f && zoomed &&
+        (!weapon->onlyBlockMelee || isMeleeAttack) && weapon->shootStartTime + weapon->fireRate < now) {
+        const engine::Vector3 toAttacker = (attacker->position() - transform().position()).normalized();
+        blockAngle = engine::Vector3::dot(transform().forward(), toAttacker);
+        if (blockAngle > weapon->blockCoverage) {
+            if (engine::AudioSource* fx = otherfx.get(); fx && weapon->blockSound)
+                fx->playOneShot(weapon->blockSound, 1.0f);
+            if (engine::GameObject* particles = blockParticles.get(); particles && mainCamTransform) {
+                const engine::Transform& cam = mainCamTransform->transform();
+                particles->transform().setPosition(cam.position() + cam.forward() * blockParticlesPos +
+                                                   transform().up() * 0.5f);
+                for (engine::ParticleSystem* p : particles->getComponentsInChildren<engine::ParticleSystem>())
+                    p->emit(Mathf::roundToInt(p->emissionRate));
+            }
+            blockState = true;
+            damage *= 1.0f - weapon->blockDefenseAmt;
+        }
+    }
+
+    timeLastDamaged = now;
+    if (!invulnerable) hitPoints -= damage;
+    showHitPoints();
+
+    if (!blockState) {
+        painFadeColor = PainColor;
+        painFadeColor.a += engine::Random::range(0.0f, 0.1f);
+        if (engine::GameObject* fade = painFadeObj.get()) {
+            fade->setActive(true);
+            if (PainFade* pain = painFadeComponent.get())
+                pain->startRoutine(pain->FadeIn(painFadeColor, kPainFlashLength));
+        }
+    }
+
+    if (now > gotHitTimer) {
+        bool played = false;
+        const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+        engine::AudioSource* fx = otherfx.get();
+        if (walker && walker->holdingBreath) {
+            if (fx && painDrown) fx->playOneShot(painDrown, 1.0f);
+            played = true;
+        } else if (!blockState && painBig && painLittle) {
+            if (fx) fx->playOneShot((damage > 30.0f || hitPoints < 40.0f) ? painBig : painLittle, 0.5f);
+            played = true;
+        }
+        if (played) gotHitTimer = now + engine::Random::range(0.5f, 0.75f);
+    }
+
+    if (engine::Transform* cam = mainCamTransform ? &mainCamTransform->transform() : nullptr;
+        cam && !(CameraControlComponent && CameraControlComponent->thirdPersonActive)) {
+        const engine::Vector3 angles = cam->localEulerAngles();
+        const engine::Quaternion kicked =
+            engine::Quaternion::euler(angles.x - kickAngle(), angles.y - kickAngle(), angles.z);
+        float fraction = damage / (painScreenKickAmt * 10.0f);
+        if (blockState) {
+            fraction = 0.025f;
+        } else if (zoomed && weapon && !weapon->zoomIsBlock) {
+            fraction /= 3.0f;
+        }
+        cam->setLocalRotation(
+            engine::Quaternion::slerp(cam->localRotation(), kicked, Mathf::clamp(fraction, 0.0f, 0.15f)));
+    }
+
+    if (weapon && weapon->zoomIsBlock) {
+        if (weapon->hitCancelsBlock) {
+            zoomed = false;
+        } else {
+            blockState = false;
+        }
+    }
+
+    if (hitPoints < 1.0f) gameObject().sendMessage("Die");
+}
+
+void FPSPlayer::Die() {
+    bulletTimeActive = false;
+    FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    engine::AudioClip* clip = (walker && walker->drowning) ? dieDrown : die;
+    if (engine::AudioSource* fx = otherfx.get(); fx && clip) fx->playOneShot(clip, 0.5f);
+    if (walker) {
+        walker->inputX = 0.0f;
+        walker->inputY = 0.0f;
+    }
+    engine::Log::info("Player died at ({0:F1}, {1:F1}, {2:F1})", transform().position().x,
+                      transform().position().y, transform().position().z);
+}
+
+void FPSPlayer::RestartMap() {
+    Time::setTimeScale(1.0f);
+    if (FPSRigidBodyWalker* walker = FPSWalkerComponent.get()) {
+        walker->inputX = 0.0f;
+        walker->inputY = 0.0f;
+    }
+    if (WeaponBehavior* weapon = WeaponBehaviorComponent.get()) weapon->shooting = false;
+    restarting = true;
+}
+
+void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty, bool healthFromMenu) {
+    (void)isHungryThirsty;
+    if (hitPoints + healAmt > maximumHitPoints) {
+        hitPoints = maximumHitPoints;
+    } else {
+        hitPoints += healAmt;
+    }
+    showHitPoints();
+    if (engine::Image* bar = healthUiImage.get()) {
+        if (hitPoints <= 25.0f) {
+            bar->setColor({1.0f, 0.0f, 0.0f, 1.0f});
+        } else if (hitPoints <= 40.0f) {
+            bar->setColor({1.0f, 0.921569f, 0.0156863f, 1.0f});
+        } else if (const engine::Text* text = HealthText.get()) {
+            bar->setColor(text->color());
+        }
+    }
+    if (healthFromMenu) hitPoints += static_cast<float>(ValuesSaver::HealthValue);
+    startRoutine("healthEffectCall", healthEffectCall());
+}
+
+engine::Routine FPSPlayer::healthEffectCall() {
+    if (engine::GameObject* effect = HealthEffect.get()) effect->setActive(true);
+    co_await engine::WaitForSeconds(kHealEffectTime);
+    if (engine::GameObject* effect = HealthEffect.get()) effect->setActive(false);
+}
+
+engine::Routine FPSPlayer::ActivateBulletTime(float duration) {
+    if (bulletTimeActive) co_return;
+    bulletTimeActive = true;
+    const float start = Time::time();
+    while (Time::time() - start <= duration) co_await engine::WaitForSeconds(0.1f);
+    bulletTimeActive = false;
+}
+
+void FPSPlayer::UpdateHitTime() {
+    hitTime = Time::time();
+    hitMarkerState = false;
+}
+
+void FPSPlayer::UpdateHunger(float points) {
+    if (hitPoints < 1.0f) return;
+    hungerPoints = Mathf::clamp(hungerPoints + points, 0.0f, maxHungerPoints);
+    lastHungerTime = Time::time();
+}
+
+void FPSPlayer::UpdateThirst(float points) {
+    if (hitPoints < 1.0f) return;
+    thirstPoints = Mathf::clamp(thirstPoints + points, 0.0f, maxThirstPoints);
+    lastThirstTime = Time::time();
+}
+
+void FPSPlayer::Update() {
+    // Regeneration heals without the menu's bonus, so it climbs at its rate instead of jumping past the
+    // maximum every frame.
+    if (regenerateHealth && hitPoints < maxRegenHealth && Time::time() - timeLastDamaged > healthRegenDelay)
+        HealPlayer(healthRegenRate * Time::deltaTime(), false, false);
+
+    updateBulletTime();
+    updateZoomState();
+    updateHitMarker();
+}
+
+void FPSPlayer::updateBulletTime() {
+    if (!allowBulletTime) return;
+    const float scale = Time::timeScale();
+    if (engine::AudioSource* fx = otherfx.get()) fx->setPitch(scale);
+    if (engine::AudioSource* fx = hitmarkfx.get()) fx->setPitch(scale);
+    if (scale <= 0.0f || restarting) return;
+
+    Time::setFixedDeltaTime(initialFixedTime * scale);
+    const float step = kBulletTimeEase * Time::deltaTime();
+    if (bulletTimeActive) {
+        if (!bullettimefxstate) {
+            if (engine::AudioSource* fx = otherfx.get(); fx && enterBulletTimeFx)
+                fx->playOneShot(enterBulletTimeFx, 1.0f);
+            bullettimefxstate = true;
+        }
+        Time::setTimeScale(Mathf::moveTowards(scale, bulletTimeSpeed, step));
+        return;
+    }
+    if (bullettimefxstate) {
+        if (engine::AudioSource* fx = otherfx.get(); fx && exitBulletTimeFx)
+            fx->playOneShot(exitBulletTimeFx, 1.0f);
+        bullettimefxstate = false;
+        if (FPSRigidBodyWalker* walker = FPSWalkerComponent.get()) walker->moveSpeedMult = 1.0f;
+    }
+    Time::setTimeScale(std::fabs(scale - 1.0f) < 0.05f ? 1.0f : Mathf::moveTowards(scale, 1.0f, step));
+}
+
+void FPSPlayer::updateZoomState() {
+    const Ironsights* sights = IronsightsComponent.get();
+    if (sights) {
+        switch (sights->zoomMode) {
+            case zoomType::hold:
+                zoomDelay = 0.0f;
+                break;
+            case zoomType::toggle:
+                zoomDelay = 999.0f;
+                break;
+            case zoomType::both:
+                zoomDelay = 0.4f;
+                break;
+        }
+    }
+    const InputControl* input = InputComponent.get();
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    if (!input) return;
+    const bool wasZoomed = zoomed;
+    const float now = Time::time();
+    if (input->zoomHold && weapon && weapon->canZoom && !blockState && !(sights && sights->reloading) &&
+        !(walker && (walker->proneMove || walker->hideWeapon))) {
+        if (!zoomStartState) {
+            zoomStart = now;
+            zoomStartState = true;
+            zoomEndState = false;
+            zoomed = !zoomed;
+        }
+    } else {
+        if (!input->zoomHold) blockState = false;
+        if (!zoomEndState) {
+            zoomEnd = now;
+            zoomEndState = true;
+            zoomStartState = false;
+            if (zoomEnd - zoomStart > zoomDelay * Time::timeScale()) zoomed = false;
+        }
+    }
+    if (walker && walker->proneMove) zoomed = false;
+    if (wasZoomed && !zoomed) zoomStopTime = now;
+}
+
+void FPSPlayer::updateHitMarker() {
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    const bool melee = weapon && (weapon->meleeSwingDelay > 0.0f || weapon->meleeActive);
+    engine::GameObject* marker = hitmarkerUiObj.get();
+    if (Time::time() - hitTime < kHitMarkerTime && !melee) {
+        if (marker) marker->setActive(true);
+        if (!hitMarkerState) {
+            if (engine::AudioSource* fx = hitmarkfx.get(); fx && hitMarker) fx->playOneShot(hitMarker, 1.0f);
+            hitMarkerState = true;
+        }
+    } else if (marker && marker->activeSelf()) {
+        marker->setActive(false);
+    }
+}
