@@ -95,8 +95,7 @@ void CameraControl::Update() {
                                     : (walker->mainObj && parent == &walker->mainObj->transform());
         lerpSpeedAmt = Mathf::moveTowards(lerpSpeedAmt, rootParent ? camSmoothSpeed : 0.01f, dt);
     }
-    tempLerpPos = Vector3::smoothDamp(tempLerpPos, targetPos, dampVel, lerpSpeedAmt,
-                                      std::numeric_limits<float>::infinity(), sdt);
+    tempLerpPos = Vector3::smoothDamp(tempLerpPos, targetPos, dampVel, lerpSpeedAmt, sdt);
     dampOrg = Mathf::smoothDamp(dampOrg, walker->midPos, dampVelocity, walker->camDampSpeed, sdt);
 
     Vector3 posAnim, angleAnim;

@@ -369,9 +369,8 @@ void FPSRigidBodyWalker::updateSprint(const InputControl& input, float dt) {
     if (cancel) {
         sprintActive = false;
         cancelSprint = true;
-    } else if (!sprintActive && !input.zoomHold) {
-        cancelSprint = false;
     }
+    if (!sprintActive && !input.zoomHold) cancelSprint = false;
 
     const bool forward = forwardSprintOnly ? inputY > 0.0f : moving;
     if (sprintActive && forward && !crouched && !prone && !cancelSprint && grounded) {
