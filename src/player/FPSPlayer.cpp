@@ -3,7 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "enemies/AI.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/LocationDamage.h"
+#include "enemies/RemoveBody.h"
 #include "foundation/ValuesSaver.h"
+#include "missions/GamePlayManager.h"
+#include "missions/HealthText.h"
+#include "missions/LevelLoadFade.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
@@ -99,6 +106,15 @@ void FPSPlayer::Start() {
     for (auto [a, b] : {std::pair{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}})
         engine::Physics::ignoreLayerCollision(a, b, true);
 
+    if (engine::GameObject* fade = levelLoadFadeObj.get()) {
+        levelLoadFadeRef = fade->getComponent<LevelLoadFade>();
+        if (LevelLoadFade* f = levelLoadFadeRef.get()) {
+            f->LevelLoadFadeobj = fade;
+            f->fadeImage = fade->getComponent<engine::Image>();
+        }
+    }
+    fadeScreen(1.5f, true);
+
     if (engine::Image* crosshair = crosshairUiImage.get()) {
         crosshair->setSprite(aimingReticle);
         initialReticleColor = crosshair->color();
@@ -115,8 +131,8 @@ void FPSPlayer::Start() {
     if (engine::GameObject* marker = hitmarkerUiObj.get()) marker->setActive(false);
     pickupReticleColor.a = 0.95f;
 
-    if (healthUiObj) HealthText = healthUiObj->getComponentInChildren<engine::Text>(true);
-    if (healthUiObjText) HealthText2 = healthUiObjText->getComponentInChildren<engine::Text>(true);
+    if (healthUiObj) HealthText = healthUiObj->getComponent<::HealthText>();
+    if (healthUiObjText) HealthText2 = healthUiObjText->getComponent<::HealthText>();
     hitPoints += static_cast<float>(ValuesSaver::HealthValue);
     maximumHitPoints += static_cast<float>(ValuesSaver::HealthValue);
     showHitPoints();
@@ -127,9 +143,18 @@ void FPSPlayer::Start() {
 }
 
 void FPSPlayer::showHitPoints() {
-    const std::string text = std::to_string(static_cast<int>(Mathf::round(hitPoints)));
-    if (engine::Text* t = HealthText.get()) t->setText(text);
-    if (engine::Text* t = HealthText2.get()) t->setText(text);
+    for (::HealthText* readout : {HealthText.get(), HealthText2.get()}) {
+        if (!readout) continue;
+        readout->healthGui = Mathf::round(hitPoints);
+        readout->totalHelathGui = maximumHitPoints;
+    }
+}
+
+void FPSPlayer::fadeScreen(float length, bool fadeIn) {
+    LevelLoadFade* fade = levelLoadFadeRef.get();
+    if (!fade) return;
+    fade->stopAllRoutines();
+    fade->FadeAndLoadLevel(engine::Color::black(), length, fadeIn);
 }
 
 void FPSPlayer::UpdateHealthTextValue() {
@@ -226,12 +251,17 @@ void FPSPlayer::Die() {
         walker->inputX = 0.0f;
         walker->inputY = 0.0f;
     }
-    engine::Log::info("Player died at ({0:F1}, {1:F1}, {2:F1})", transform().position().x,
-                      transform().position().y, transform().position().z);
+    fadeScreen(1.2f, false);
+    if (GamePlayManager* manager = engine::Engine::get().findObjectOfType<GamePlayManager>()) {
+        manager->deadLocation = transform().position();
+    } else {
+        engine::Log::error("FPSPlayer.Die: there is no GamePlayManager to take the place of death");
+    }
 }
 
 void FPSPlayer::RestartMap() {
     Time::setTimeScale(1.0f);
+    fadeScreen(1.2f, false);
     if (FPSRigidBodyWalker* walker = FPSWalkerComponent.get()) {
         walker->inputX = 0.0f;
         walker->inputY = 0.0f;
@@ -253,8 +283,8 @@ void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty, bool healthFromM
             bar->setColor({1.0f, 0.0f, 0.0f, 1.0f});
         } else if (hitPoints <= 40.0f) {
             bar->setColor({1.0f, 0.921569f, 0.0156863f, 1.0f});
-        } else if (const engine::Text* text = HealthText.get()) {
-            bar->setColor(text->color());
+        } else if (const ::HealthText* text = HealthText.get()) {
+            bar->setColor(text->textColor);
         }
     }
     if (healthFromMenu) hitPoints += static_cast<float>(ValuesSaver::HealthValue);
@@ -301,6 +331,133 @@ void FPSPlayer::Update() {
     updateBulletTime();
     updateZoomState();
     updateHitMarker();
+    updateCrosshair();
+    updateUseRay();
+}
+
+engine::Vector3 FPSPlayer::aimDirection() const {
+    const engine::GameObject* cam = mainCamTransform.get();
+    return cam ? cam->transform().forward() : transform().forward();
+}
+
+void FPSPlayer::updateCrosshair() {
+    engine::GameObject* crosshair = crosshairUiObj.get();
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    if (!crosshair) return;
+    const Ironsights* sights = IronsightsComponent.get();
+    const bool reloading = sights && sights->reloading;
+    const bool armed = weapon && !weapon->unarmed;
+    bool visible = crosshair->activeSelf();
+    if (armed && (weapon->meleeSwingDelay == 0.0f || weapon->zoomIsBlock) &&
+        (reloading || (zoomed && !(dzAiming && !weapon->zoomIsBlock)))) {
+        visible = false;
+    } else if (Time::time() - zoomStopTime > 0.2f &&
+               !(weapon && weapon->reloadLastStartTime + weapon->reloadLastTime > Time::time() &&
+                 weapon->bulletsPerClip != weapon->bulletsToReload)) {
+        visible = true;
+    }
+    if (crosshair->activeSelf() != visible) crosshair->setActive(visible);
+    if (engine::Image* image = crosshairUiImage.get()) {
+        engine::Color c = image->color();
+        c.a = (!crosshairEnabled || (weapon && !weapon->showAimingCrosshair)) ? 0.0f : initialReticleColor.a;
+        image->setColor(c);
+    }
+}
+
+void FPSPlayer::useObject(engine::GameObject& target) {
+    target.sendMessageUpwards("PickUpItem", engine::MessageArg(&gameObject()));
+    target.sendMessageUpwards("ActivateObject");
+    pickUpBtnState = false;
+    usePressTime = -8.0f;
+}
+
+void FPSPlayer::updateUseRay() {
+    InputControl* input = InputComponent.get();
+    FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    engine::GameObject* cam = mainCamTransform.get();
+    if (!input || !walker || !cam) return;
+    const float now = Time::time();
+    if (input->useHold && !useState) {
+        usePressTime = now;
+        useState = true;
+    } else if (!input->useHold && useState) {
+        useReleaseTime = now;
+        useState = false;
+    }
+    const Ironsights* sights = IronsightsComponent.get();
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
+    const bool blocked = (sights && sights->reloading) ||
+                         (weapon && weapon->reloadLastStartTime + weapon->reloadLastTime > now) ||
+                         (weapons && weapons->switching) || walker->holdingObject ||
+                         (walker->canRun && walker->inputY != 0.0f) || now - walker->sprintStopTime < 0.4f;
+    canBackstab = false;
+    if (!blocked) {
+        engine::RaycastHit hit;
+        const float reach = reachDistance + walker->playerHeightMod;
+        if (engine::Physics::raycast(cam->transform().position(), aimDirection(), hit, reach, rayMask)) {
+            engine::GameObject* target = hit.gameObject();
+            if (target && target->layer() == 13 && weapon && weapon->meleeSwingDelay > 0.0f) {
+                AI* brain = target->getComponent<AI>();
+                if (!brain) {
+                    if (const LocationDamage* part = target->getComponent<LocationDamage>())
+                        brain = part->AIComponent.get();
+                }
+                const CharacterDamage* body = brain ? brain->CharacterDamageComponent.get() : nullptr;
+                canBackstab = brain && body && brain->playerIsBehind && body->hitPoints > 0.0f;
+            } else if (target && target->compareTag("Usable")) {
+                if (input->useHold && now - usePressTime < 0.4f && !objToPickup) objToPickup = hit.collider();
+                if (!input->useHold && now - usePressTime < 0.4f && objToPickup.get() == hit.collider()) {
+                    useObject(*target);
+                    walker->cancelSprint = true;
+                    objToPickup = nullptr;
+                }
+                if (engine::Image* image = crosshairUiImage.get()) image->setSprite(pickupReticle);
+            }
+        } else if (engine::Image* image = crosshairUiImage.get()) {
+            image->setSprite(aimingReticle);
+        }
+    }
+    pickUpBtnState = !input->useHold;
+}
+
+void FPSPlayer::LateUpdate() {
+    InputControl* input = InputComponent.get();
+    engine::GameObject* cam = mainCamTransform.get();
+    if (!input || !cam) return;
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    const bool sniper = weapon && weapon->isWeaponSniper;
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(cam->transform().position(), aimDirection(), hit, 100.0f,
+                                  engine::Physics::DefaultRaycastLayers)) {
+        input->FirepressUp();
+        input->pickUpObjectUsed();
+        return;
+    }
+    engine::GameObject* target = hit.gameObject();
+    if (!target) return;
+    if (target->compareTag("Flesh") || target->compareTag("Metal") || target->compareTag("Boss")) {
+        const RemoveBody* remover = target->getComponentInParent<RemoveBody>();
+        const GamePlayManager* manager = engine::Engine::get().findObjectOfType<GamePlayManager>();
+        if (remover && !remover->enabled() && !remover->IsFriend && manager && manager->getAutoFireStatus()) {
+            if (sniper) {
+                input->FirepressDownSniper();
+            } else {
+                input->FirepressDown();
+            }
+            waitTime += Time::deltaTime();
+        }
+        return;
+    }
+    if (target->compareTag("Usable") && hit.distance <= static_cast<float>(injectionDistance)) {
+        useObject(*target);
+        objToPickup = nullptr;
+        input->PixckUpObject();
+        return;
+    }
+    input->FirepressUp();
+    if (sniper) input->targedMustLost = false;
+    waitTime = 0.0f;
 }
 
 void FPSPlayer::updateBulletTime() {

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -29,6 +30,8 @@ class WeaponEffects;
 class WeaponPivot;
 class CameraControl;
 class PainFade;
+class HealthText;
+class LevelLoadFade;
 
 class FPSPlayer : public engine::Component {
   public:
@@ -52,8 +55,8 @@ class FPSPlayer : public engine::Component {
     float timeLastDamaged = 0.0f;
     engine::Ref<engine::GameObject> healthUiObj;
     engine::Ref<engine::GameObject> healthUiObjText;
-    engine::Ref<engine::Text> HealthText;  // readouts found on the two objects above
-    engine::Ref<engine::Text> HealthText2;
+    engine::Ref<::HealthText> HealthText;  // readouts found on the two objects above
+    engine::Ref<::HealthText> HealthText2;
     engine::Ref<engine::Image> healthUiImage;
     engine::Ref<engine::GameObject> HealthEffect;
     engine::Ref<engine::GameObject> ammoUiObj;
@@ -164,6 +167,9 @@ class FPSPlayer : public engine::Component {
     engine::Ref<engine::GameObject> weaponObj;
     engine::Ref<engine::GameObject> canvasObj;
     engine::Ref<engine::GameObject> levelLoadFadeObj;
+    engine::Ref<LevelLoadFade> levelLoadFadeRef;
+    engine::Ref<engine::Collider> objToPickup;
+    bool useState = false;
 
     // ---- damage and healing (callers: attacks, blasts, falls, hazards, pickups, the revive) ----------
     // The only way hit points go down. attacker may be null.
@@ -183,6 +189,8 @@ class FPSPlayer : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The automatic aim check, after every component's frame update.
+    void LateUpdate() override;
     int executionOrder() const override { return -90; }
 
   private:
@@ -191,5 +199,10 @@ class FPSPlayer : public engine::Component {
     void updateBulletTime();
     void updateZoomState();
     void updateHitMarker();
+    void updateCrosshair();
+    void updateUseRay();
+    void useObject(engine::GameObject& target);
+    void fadeScreen(float length, bool fadeIn);
+    engine::Vector3 aimDirection() const;
     engine::Routine healthEffectCall();
 };

@@ -157,6 +157,7 @@ void FPSRigidBodyWalker::FixedUpdate() {
     }
 
     readMovementInput(*input, dt);
+    if (climbing || swimming) setVerticalSpeedFromView(*input);
     testGrounded();
     testGroundRay();
     updateFalling();
@@ -164,10 +165,74 @@ void FPSRigidBodyWalker::FixedUpdate() {
     if (allowSprinting) updateSprint(*input, dt);
     updateSpeed(dt);
     applyMotion(*input);
+    if (swimming) driftInWater(dt);
+    updateDrowning();
+}
+
+void FPSRigidBodyWalker::setVerticalSpeedFromView(const InputControl& input) {
+    if (jumping) return;
+    engine::Rigidbody& body = *RigidbodyComponent;
+    const float pitch = SmoothMouseLookComponent ? SmoothMouseLookComponent->inputY : 0.0f;
+    float vertical = 0.0f;
+    if (input.moveY > 0.1f) {
+        if (climbing) {
+            vertical = Mathf::clamp(climbSpeed * 0.25f * pitch / 48.0f + 0.2f, -climbSpeed, climbSpeed);
+        } else if (belowWater) {
+            const bool onBottom =
+                pitch <= -15.0f &&
+                Physics::capsuleCast(
+                    transform().position(), transform().position() + transform().up() * capsuleCastHeight,
+                    capsuleCheckRadius * 0.9f, Vector3::down(), capsuleCastDist, clipMask, kNoTriggers);
+            vertical = onBottom ? 0.0f : swimSpeed * pitch / 48.0f + 1.0f;
+        } else {
+            vertical = pitch < -55.0f ? 1.0f - swimSpeed * std::fabs(pitch) / 48.0f : 0.0f;
+        }
+    }
+    verticalSpeedAmt = vertical;
+    Vector3 v = body.velocity();
+    v.y = vertical;
+    body.setVelocity(v);
+}
+
+void FPSRigidBodyWalker::driftInWater(float dt) {
+    const float now = Time::time();
+    engine::Rigidbody& body = *RigidbodyComponent;
+    if (now - swimStartTime > 0.2f) {
+        if (belowWater) {
+            swimmingVerticalSpeed = Mathf::moveTowards(swimmingVerticalSpeed, -0.2f, 4.0f * dt);
+        } else {
+            swimmingVerticalSpeed = 0.0f;
+            canWaterJump = true;
+        }
+        body.addForce(Vector3(0.0f, swimmingVerticalSpeed, 0.0f), engine::ForceMode::VelocityChange);
+    } else if (now - landStartTime < 0.3f &&
+               !Physics::capsuleCast(
+                   transform().position(), transform().position() + transform().up() * capsuleCastHeight,
+                   capsuleCheckRadius * 0.9f, Vector3::down(), capsuleCastDist, clipMask, kNoTriggers)) {
+        body.addForce(Vector3(0.0f, swimmingVerticalSpeed, 0.0f), engine::ForceMode::VelocityChange);
+    }
+}
+
+void FPSRigidBodyWalker::updateDrowning() {
+    FPSPlayer* player = FPSPlayerComponent.get();
+    if (!player || player->invulnerable) return;
+    const float now = Time::time();
+    if (holdingBreath) {
+        if (now - diveStartTime > holdBreathDuration / 1.5f) drowning = true;
+        if (now - diveStartTime > holdBreathDuration && now > drownStartTime) {
+            player->ApplyDamage(drownDamage, nullptr, false);
+            drownStartTime = now + 1.75f;
+        }
+    } else if (drowning) {
+        if (player->gasp) playAtCamera(player->gasp, 0.75f);
+        drowning = false;
+    }
 }
 
 void FPSRigidBodyWalker::readMovementInput(const InputControl& input, float dt) {
     const bool sprinting = sprintActive && canRun;
+    InputXLerpSpeed = swimming ? 3.0f : InputLerpSpeed;
+    InputYLerpSpeed = InputXLerpSpeed;
     if (!playerCanMove() && FPSPlayerComponent && FPSPlayerComponent->restarting) {
         inputX = 0.0f;
         inputY = 0.0f;

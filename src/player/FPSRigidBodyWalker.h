@@ -228,5 +228,8 @@ class FPSRigidBodyWalker : public engine::Component {
     void updateSprint(const InputControl& input, float dt);
     void updateSpeed(float dt);
     void applyMotion(const InputControl& input);
+    void setVerticalSpeedFromView(const InputControl& input);
+    void driftInWater(float dt);
+    void updateDrowning();
     void playAtCamera(engine::AudioClip* clip, float volume) const;
 };

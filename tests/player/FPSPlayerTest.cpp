@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ValuesSaver.h"
+#include "missions/HealthText.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
@@ -47,6 +48,7 @@ TEST_F(FPSPlayerTest, TwoHitsWithinHalfASecondPlayOnePainSoundAndEachFlashes) {
     state().ApplyDamage(5.0f);
     EXPECT_EQ(played("pl/pain_little"), 1);
     EXPECT_TRUE(state().painFadeObj->activeSelf());
+    engine.step();
     EXPECT_EQ(healthText(), "90");
 }
 
@@ -55,6 +57,7 @@ TEST_F(FPSPlayerTest, AHitBelowOneHitPointSendsDieOnceAndLaterHitsLeaveTheReadou
     state().hitPoints = 5.0f;
     state().ApplyDamage(8.0f);
     EXPECT_EQ(state().hitPoints, -3.0f);
+    engine.step();
     EXPECT_EQ(healthText(), "-3");
     EXPECT_EQ(played("pl/die"), 1);
     state().ApplyDamage(8.0f);
@@ -81,7 +84,7 @@ TEST_F(FPSPlayerTest, HealingCapsAtTheMaximumThenAddsTheMenuBonusAndColoursTheBa
         float hitPoints;
         engine::Color bar;
     };
-    const engine::Color textColour = state().HealthText->color();
+    const engine::Color textColour = state().HealthText->textColor;
     const Case cases[] = {{25, {1, 0, 0, 1}}, {30, {1, 0.921569f, 0.0156863f, 1}}, {41, textColour}};
     ValuesSaver::HealthValue = 0;
     for (const Case& c : cases) {

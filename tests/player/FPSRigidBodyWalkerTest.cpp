@@ -147,3 +147,43 @@ TEST_F(FPSRigidBodyWalkerTest, ADeadPlayerDoesNotMoveFromInputButStillLooks) {
     EXPECT_LT((player->position() - start).magnitude(), 0.05f);
     EXPECT_GT(look().rotationX, 10.0f);
 }
+
+TEST_F(FPSRigidBodyWalkerTest, SwimmingClimbsByTheViewAndSwitchesTheBodysGravityOff) {
+    settle();
+    teleport({-20.0f, 20.0f, -40.0f});
+    walker().swimming = true;
+    walker().belowWater = true;
+    walker().swimStartTime = engine::Time::time();
+    Input::setButton("Forward", true);
+    struct Case {
+        bool below;
+        float pitch;
+        float vertical;
+    };
+    const Case cases[] = {
+        {true, 0.0f, 1.0f}, {true, 48.0f, 5.0f}, {false, -60.0f, -4.0f}, {false, 10.0f, 0.0f}};
+    for (const Case& c : cases) {
+        walker().belowWater = c.below;
+        look().rotationY = c.pitch;
+        engine.runFor(0.1);
+        EXPECT_NEAR(walker().verticalSpeedAmt, c.vertical, 1e-3f) << c.pitch;
+        EXPECT_FALSE(player->gameObject().getComponent<engine::Rigidbody>()->useGravity());
+    }
+}
+
+TEST_F(FPSRigidBodyWalkerTest, HoldingBreathTooLongDrownsAndBreathingAgainGasps) {
+    settle();
+    walker().holdingBreath = true;
+    walker().diveStartTime = engine::Time::time();
+    engine.runFor(10.2);
+    EXPECT_TRUE(walker().drowning);
+    EXPECT_EQ(state().hitPoints, 100.0f);
+    engine.runFor(5.0);
+    EXPECT_EQ(state().hitPoints, 93.0f);
+    engine.runFor(1.8);
+    EXPECT_EQ(state().hitPoints, 86.0f);
+    walker().holdingBreath = false;
+    engine.step();
+    EXPECT_FALSE(walker().drowning);
+    EXPECT_EQ(engine.module<engine::AudioMixer>().count(engine::AudioAction::Play, "pl/gasp"), 1);
+}

@@ -79,6 +79,8 @@ TEST_F(InputControlTest, SprintBlocksFireFromTheButtonAndTheHandlerAndDropsAPend
 }
 
 TEST_F(InputControlTest, TheAutomaticShotFiresALittleOverTwoSecondsAfterTheSniperAimCheck) {
+    // The player's own aim check would release fire at once: nothing living is in view.
+    state().setEnabled(false);
     input().FirepressDownSniper();
     engine.runFor(2.0);
     EXPECT_FALSE(input().fireHold);

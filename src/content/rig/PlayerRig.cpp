@@ -238,7 +238,7 @@ void wireRigToHud(GameObject& rigRoot, const HudLinks& hud) {
     state.painFadeObj = hud.painFade;
     state.levelLoadFadeObj = hud.levelFade;
     state.canvasObj = hud.canvas;
-    state.healthUiObj = hud.healthText;
+    state.healthUiObj = hud.healthBar;
     state.healthUiObjText = hud.healthText;
     if (hud.healthBar) state.healthUiImage = hud.healthBar->getComponent<engine::Image>();
     state.HealthEffect = hud.healthEffect;

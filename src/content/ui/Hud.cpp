@@ -4,6 +4,9 @@
 
 #include "content/Layers.h"
 #include "content/ui/HudControls.h"
+#include "missions/AmmoText.h"
+#include "missions/HealthText.h"
+#include "missions/LevelLoadFade.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -86,14 +89,24 @@ Hud buildHud(InputControl* input) {
                   "InputControl.pickUpObjectUsed");
 
     GameObject& readouts = node("Readouts", root);
+    // The health readout as a number and as a bar, both written by the player.
     GameObject& health = node("HealthText", readouts);
-    health.addComponent<engine::Text>().setText("100");
+    auto& healthText = health.addComponent<engine::Text>();
+    healthText.setText("100");
+    auto& textReadout = health.addComponent<HealthText>();
+    textReadout.guiTextComponent = &healthText;
+    textReadout.showNegativeHP = true;  // a hit past death shows the negative value
     GameObject& bar = node("HealthBar", health);
-    bar.addComponent<engine::Image>().type = engine::Image::Type::Filled;
+    auto& barImage = bar.addComponent<engine::Image>();
+    barImage.type = engine::Image::Type::Filled;
+    auto& barReadout = bar.addComponent<HealthText>();
+    barReadout.componentType = HealthText::ComponentType::Image;
+    barReadout.guiImageComponent = &barImage;
     hud.links.healthText = &health;
     hud.links.healthBar = &bar;
     GameObject& ammo = node("AmmoText", readouts);
     ammo.addComponent<engine::Text>();
+    ammo.addComponent<AmmoText>();
     hud.links.ammoText = &ammo;
     node("GrenadesCount", readouts).addComponent<engine::Text>();
     GameObject& crosshair = node("Crosshair", readouts);
@@ -119,6 +132,7 @@ Hud buildHud(InputControl* input) {
     GameObject& level = node("LevelFade", fade);
     level.setLayer(Layers::Fades);
     level.addComponent<engine::Image>().setColor({0.0f, 0.0f, 0.0f, 0.0f});
+    level.addComponent<LevelLoadFade>();
     hud.links.levelFade = &level;
     return hud;
 }
