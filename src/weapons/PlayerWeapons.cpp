@@ -1,13 +1,209 @@
 #include "weapons/PlayerWeapons.h"
 
+#include "foundation/DataBaseStrings.h"
+#include "foundation/ValuesSaver.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/store/SettingsStore.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
+#include "weapons/Ironsights.h"
 #include "weapons/WeaponBehavior.h"
+
+using engine::Time;
 
 void PlayerWeapons::Awake() {
     if (CurrentWeaponBehaviorComponent) return;
-    const std::size_t slot = static_cast<std::size_t>(firstWeapon);
-    if (slot < weaponOrder.size()) {
-        if (engine::GameObject* weapon = weaponOrder[slot].get())
-            CurrentWeaponBehaviorComponent = weapon->getComponent<WeaponBehavior>();
-    }
+    if (WeaponBehavior* first = record(firstWeapon, false)) CurrentWeaponBehaviorComponent = first;
     currentWeapon = firstWeapon;
+}
+
+WeaponBehavior* PlayerWeapons::record(int slot, bool logMissing) const {
+    if (slot < 0 || slot >= static_cast<int>(weaponOrder.size()) ||
+        !weaponOrder[static_cast<std::size_t>(slot)]) {
+        if (logMissing)
+            engine::Log::error(
+                "PlayerWeapons: weaponOrder index out of range or null at {0} (weaponOrder len {1})", slot,
+                static_cast<int>(weaponOrder.size()));
+        return nullptr;
+    }
+    WeaponBehavior* weapon = weaponOrder[static_cast<std::size_t>(slot)]->getComponent<WeaponBehavior>();
+    if (!weapon && logMissing)
+        engine::Log::error("PlayerWeapons: WeaponBehavior missing on weaponOrder[{0}]", slot);
+    return weapon;
+}
+
+bool PlayerWeapons::owned(int slot) const {
+    const WeaponBehavior* weapon = record(slot, false);
+    return weapon && weapon->haveWeapon;
+}
+
+void PlayerWeapons::UpdateGrenadeCount() {
+    totalGrenade = engine::Engine::get().store().getInt(DataBaseStrings::GrenadeCount, 0);
+    if (WeaponBehavior* grenades = record(GrenadeIndex, false)) {
+        grenades->haveWeapon = totalGrenade > 0;
+        grenades->ammo = totalGrenade;
+    }
+    currentGrenade = 0;
+    if (!grenadeOrder.empty() && grenadeOrder.front()) {
+        GrenadeWeaponBehaviorComponent = grenadeOrder.front()->getComponent<WeaponBehavior>();
+        if (WeaponBehavior* g = GrenadeWeaponBehaviorComponent.get()) {
+            grenadeWeapon = g->weaponNumber;
+            g->ammo = totalGrenade;
+        }
+    }
+}
+
+void PlayerWeapons::UpdateTotalWeapons() {
+    totalWeapons = 0;
+    for (int slot = 1; slot < static_cast<int>(weaponOrder.size()); ++slot) {
+        const WeaponBehavior* weapon = record(slot, false);
+        if (weapon && weapon->haveWeapon && weapon->addsToTotalWeaps) ++totalWeapons;
+    }
+}
+
+void PlayerWeapons::Start() {
+    engine::SettingsStore& store = engine::Engine::get().store();
+    firstWeapon = store.getInt(DataBaseStrings::WeaponSelected, 0) + 1;
+    for (int slot = 0; slot < static_cast<int>(weaponOrder.size()); ++slot) {
+        if (WeaponBehavior* weapon = record(slot, false)) weapon->weaponNumber = slot;
+    }
+    UpdateGrenadeCount();
+    for (std::size_t i = 0; i < weaponPlayerPrefsStrings.size(); ++i) {
+        if (WeaponBehavior* weapon = record(static_cast<int>(i) + 1))
+            weapon->haveWeapon = store.getInt(weaponPlayerPrefsStrings[i], 0) > 0;
+    }
+    if (store.getInt("isTryGunForFree", 0) == 1) {
+        firstWeapon = store.getInt(DataBaseStrings::TryGunForFree, 0) + 1;
+        if (WeaponBehavior* lent = record(firstWeapon)) lent->haveWeapon = true;
+        store.setInt("isTryGunForFree", 0);
+    }
+    const bool sniperMode = store.getInt(DataBaseStrings::Mode, 0) == kSniperMode;
+    if (sniperMode) {
+        firstWeapon = kSniperModeSlot;
+        if (WeaponBehavior* sniper = record(firstWeapon)) sniper->haveWeapon = true;
+    }
+
+    if (engine::Camera* cam = engine::Camera::main()) {
+        CameraControlComponent = cam->gameObject().getComponent<CameraControl>();
+        if (engine::Transform* parent = cam->transform().parent()) cameraObj = &parent->gameObject();
+    }
+    if (CameraControl* rig = CameraControlComponent.get()) playerObj = rig->playerObj;
+    if (engine::GameObject* player = playerObj.get()) {
+        InputComponent = player->getComponent<InputControl>();
+        FPSWalkerComponent = player->getComponent<FPSRigidBodyWalker>();
+        FPSPlayerComponent = player->getComponent<FPSPlayer>();
+        IronsightsComponent = player->getComponent<Ironsights>();
+        engine::AudioSource& source = player->addComponent<engine::AudioSource>();
+        source.setSpatialBlend(0.0f);
+        source.setPlayOnAwake(false);
+        aSource = source;
+        if (sniperMode) {
+            if (InputControl* input = InputComponent.get()) {
+                if (engine::GameObject* change = input->GunChangeButton.get()) change->setActive(false);
+                input->isManualShoot = true;
+            }
+        }
+    }
+
+    // An edited or corrupted stored index falls back to the unarmed slot.
+    WeaponBehavior* first = record(firstWeapon);
+    if (!first) {
+        engine::Log::error("PlayerWeapons: firstWeapon index {0} out of range for weaponOrder", firstWeapon);
+        firstWeapon = kUnarmedSlot;
+        first = record(firstWeapon);
+    }
+    if (first) {
+        CurrentWeaponBehaviorComponent = first;
+        first->damage = sniperMode ? kSniperDamage : static_cast<float>(ValuesSaver::DamageValue);
+        first->bulletsToReload += ValuesSaver::ClipValue;
+        first->bulletsLeft += ValuesSaver::ClipValue;
+        first->bulletsPerClip += ValuesSaver::ClipValue;
+    }
+    weaponBehaviors.clear();
+    for (WeaponBehavior* w : gameObject().getComponentsInChildren<WeaponBehavior>(true))
+        weaponBehaviors.emplace_back(w);
+    if (WeaponBehavior* zero = record(kUnarmedSlot, false)) zero->haveWeapon = true;
+    if (WeaponBehavior* backup = record(backupWeapon, false)) {
+        backup->droppable = false;
+        backup->addsToTotalWeaps = false;
+    }
+    UpdateTotalWeapons();
+    startRoutine(SelectWeapon(owned(firstWeapon) ? firstWeapon : kUnarmedSlot));
+}
+
+engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool /*endOffhandThrow*/) {
+    WeaponInjectionIndex = index;
+    dropWeapon = false;
+    WeaponBehavior* target = record(index);
+    if (!target) co_return;
+    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    if ((!target->haveWeapon && index != kUnarmedSlot) || (!target->cycleSelect && !isOffhandThrow) ||
+        (walker && walker->hideWeapon) || pullGrenadeState)
+        co_return;
+    if (index != kUnarmedSlot) {
+        if (WeaponBehavior* zero = record(kUnarmedSlot, false)) zero->haveWeapon = false;
+    }
+    if (FPSPlayer* player = FPSPlayerComponent.get()) player->zoomed = false;
+    if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
+    if (WeaponBehavior* current = CurrentWeaponBehaviorComponent.get()) current->stopRoutine("Reload");
+    switchTime = Time::time();
+    if (Time::timeSinceLevelLoad() > 1.0f) {
+        if (engine::AudioSource* source = aSource.get(); source && changesnd)
+            source->playOneShot(changesnd, 1.0f);
+    }
+    if (Time::timeSinceLevelLoad() > 2.0f) co_await engine::WaitForSeconds(0.2f);
+
+    for (int slot = 0; slot < static_cast<int>(weaponOrder.size()); ++slot) {
+        engine::GameObject* object = weaponOrder[static_cast<std::size_t>(slot)].get();
+        if (!object || slot == index) continue;
+        object->transform().setPosition(transform().position());
+        object->setActive(false);
+    }
+    engine::GameObject& chosen = target->gameObject();
+    if (Ironsights* sights = IronsightsComponent.get()) {
+        sights->gun = &chosen;
+        sights->gunObj = &chosen;
+        sights->WeaponBehaviorComponent = target;
+    }
+    if (FPSPlayer* player = FPSPlayerComponent.get()) player->WeaponBehaviorComponent = target;
+    if (CameraControl* rig = CameraControlComponent.get()) rig->gun = &chosen;
+    CurrentWeaponBehaviorComponent = target;
+    chosen.setActive(true);
+    target->InitializeWeapon();
+    currentWeapon = index;
+    const engine::Vector3 local = chosen.transform().localPosition();
+    chosen.transform().setLocalPosition({local.x, 2.0f * local.y - 0.3f, local.z});
+}
+
+void PlayerWeapons::selectNext() {
+    const int count = static_cast<int>(weaponOrder.size());
+    for (int step = 1; step < count; ++step) {
+        const int slot = (currentWeapon + step) % count;
+        const WeaponBehavior* weapon = record(slot, false);
+        if (weapon && weapon->haveWeapon && weapon->cycleSelect && !(dropWeapon && slot == backupWeapon)) {
+            startRoutine(SelectWeapon(slot));
+            return;
+        }
+    }
+}
+
+void PlayerWeapons::Update() {
+    const float now = Time::time();
+    const InputControl* input = InputComponent.get();
+    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    const WeaponBehavior* current = CurrentWeaponBehaviorComponent.get();
+    const FPSPlayer* player = FPSPlayerComponent.get();
+    if (input && walker && Time::timeSinceLevelLoad() > 2.0f && Time::timeScale() > 0.0f &&
+        (walker->grounded || !walker->sprintActive) && !switching && !input->toggleCameraHold &&
+        (!(current && current->shooting) || (player && player->hitPoints < 1.0f)) && !walker->holdingObject &&
+        !sprintSwitching) {
+        if (input->selectNextPress || (dropWeapon && totalWeapons > 0)) selectNext();
+    }
+    switching = now < switchTime + kSwitchTime;
+    sprintSwitching = now < sprintSwitchTime + 0.44f;
 }

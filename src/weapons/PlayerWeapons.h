@@ -1,16 +1,19 @@
 #pragma once
 // The player's arsenal, on the weapon holder (the object CameraControl.weaponObj names). Its children are
-// the weapons, one WeaponBehavior each, listed by slot in weaponOrder. It decides what the player owns
-// when a mission starts, which weapon comes first, and switches, throws and heals during play.
+// the weapons, one WeaponBehavior each, listed by slot in weaponOrder. When a mission starts it decides
+// what the player owns from the stored keys and which weapon comes first, gives that weapon the damage
+// and clip carried from the menu, and switches weapons during play.
 
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 class WeaponBehavior;
 class InputControl;
@@ -21,9 +24,12 @@ class CameraControl;
 
 class PlayerWeapons : public engine::Component {
   public:
-    // ---- fixed slots ---------------------------------------------------------------------------------
+    // ---- fixed slots and tuning ----------------------------------------------------------------------
     static constexpr int kUnarmedSlot = 0;
     static constexpr int kSniperModeSlot = 10;
+    static constexpr int kSniperMode = 3;
+    static constexpr float kSniperDamage = 300.0f;
+    static constexpr float kSwitchTime = 0.87f;
 
     // ---- references ----------------------------------------------------------------------------------
     engine::Ref<engine::GameObject> playerObj;
@@ -34,6 +40,8 @@ class PlayerWeapons : public engine::Component {
     engine::Ref<Ironsights> IronsightsComponent;
     engine::Ref<CameraControl> CameraControlComponent;
     engine::Ref<WeaponBehavior> CurrentWeaponBehaviorComponent;  // the selected weapon's record
+    engine::Ref<WeaponBehavior> GrenadeWeaponBehaviorComponent;
+    std::vector<engine::Ref<WeaponBehavior>> weaponBehaviors;
 
     // ---- editor-set ----------------------------------------------------------------------------------
     std::vector<engine::Ref<engine::GameObject>> weaponOrder;  // the weapon objects by slot
@@ -43,6 +51,7 @@ class PlayerWeapons : public engine::Component {
     engine::Ref<engine::GameObject> sunLightObj;
     engine::Color shadeColor{0.5f, 0.5f, 0.5f, 1.0f};
     engine::Color waterMuzzleFlashColor{0.5f, 0.7f, 1.0f, 1.0f};
+    engine::Ref<engine::AudioSource> aSource;  // flat source on the player for the switch sound
 
     // ---- slots and counts ----------------------------------------------------------------------------
     int firstWeapon = 0;
@@ -67,13 +76,30 @@ class PlayerWeapons : public engine::Component {
     bool pullGrenadeState = false;
     bool grenadeThrownState = false;
     bool offhandThrowActive = false;
+    bool displayingGrenade = false;
 
     // ---- shells --------------------------------------------------------------------------------------
     float shellParentTime = 0.5f;    // a shell stays with the weapon this long
     float shellDzParentTime = 0.1f;  // ... while dead-zone aiming
     float shellBtParentTime = 0.2f;  // ... in bullet time
 
+    // ---- operations ----------------------------------------------------------------------------------
+    // Switches to slot index; started as a routine.
+    engine::Routine SelectWeapon(int index, bool isOffhandThrow = false, bool endOffhandThrow = false);
+    // Reloads the grenade count from the store.
+    void UpdateGrenadeCount();
+    // totalWeapons = owned slots 1 and up that count.
+    void UpdateTotalWeapons();
+
     // ---- lifecycle -----------------------------------------------------------------------------------
-    // Takes the first weapon's record so the rig runs before the arsenal's own start rules.
+    // Takes the first weapon's record so the rig runs before the arsenal starts.
     void Awake() override;
+    // The mission-start rules: ownership, the first weapon and the carried values.
+    void Start() override;
+    void Update() override;
+
+  private:
+    WeaponBehavior* record(int slot, bool logMissing = true) const;
+    bool owned(int slot) const;
+    void selectNext();
 };

@@ -1,16 +1,37 @@
 #pragma once
 // One weapon of the arsenal: a component on a child of the weapon holder, with that weapon's animator. It
-// holds the weapon's whole configuration and running state; the player state, the view model, the shells
-// and the enemies read its fields.
+// holds the weapon's whole configuration and running state, turns the input record into fire requests by
+// its fire mode, fires (rays with spread, pellets, damage routed by the layer of what was struck), and
+// reloads by magazine or shell by shell. The player state, the view model, the shells and the enemies read
+// its fields.
 
 #include <string>
 
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Vector.h"
+#include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+
+class FPSPlayer;
+class FPSRigidBodyWalker;
+class InputControl;
+class Ironsights;
+class PlayerWeapons;
+class WeaponEffects;
+class SmoothMouseLook;
+class CameraControl;
+class AmmoText;
 
 class WeaponBehavior : public engine::Component {
   public:
+    // ---- tuning --------------------------------------------------------------------------------------
+    static constexpr float kSchedulingTime = 0.1f;  // a shot is taken up to this much before its time
+
     // ---- identity and ownership ----------------------------------------------------------------------
     std::string weaponName;
     int weaponNumber = 0;
@@ -20,20 +41,45 @@ class WeaponBehavior : public engine::Component {
     bool droppable = true;
     bool addsToTotalWeaps = true;
     bool isWeaponSniper = false;
+    bool PistolSprintAnim = false;
+    bool nonReloadWeapon = false;
 
     // ---- damage and ammunition -----------------------------------------------------------------------
     float damage = 10.0f;
     float initialDamage = 10.0f;
+    float force = 200.0f;  // push on bodies that were hit
+    float range = 100.0f;
+    int bulletMask = -1;
+    bool doReload = true;
     int bulletsPerClip = 30;
-    int bulletsToReload = 30;
+    int bulletsToReload = 30;  // below bulletsPerClip: reloads shell by shell
     int bulletsLeft = 0;
     int ammo = 150;
     int maxAmmo = 999;
     float reloadTime = 1.75f;
+
+    // ---- fire modes and spread -----------------------------------------------------------------------
     float fireRate = 0.097f;
+    bool semiAuto = false;
+    bool burstFire = false;
+    int burstShots = 3;
+    bool fireModeSelectable = false;
+    int projectileCount = 1;
+    float shotSpread = 0.0f;
+    float shotSpreadAmt = 0.0f;
+    bool useRecoilIncrease = false;
+    int shotsBeforeRecoil = 4;
+    float aimDirRecoilIncrease = 1.0f;
+    float firingPauseMinimumTime = 0.36f;
+    float readyTime = 0.6f;
+    float readyTimeAmt = 0.6f;
+    bool useTracers = true;
+    bool spawnShell = true;
+    int projectilePoolIndex = 0;
 
     // ---- aiming and blocking -------------------------------------------------------------------------
     bool canZoom = true;
+    float zoomFOV = 55.0f;
     bool zoomIsBlock = false;
     float blockDefenseAmt = 0.0f;
     float blockCoverage = 0.0f;
@@ -54,18 +100,84 @@ class WeaponBehavior : public engine::Component {
     float shellRotateSide = 0.0f;
     int shellDuration = 5;
 
+    // ---- sounds --------------------------------------------------------------------------------------
+    engine::AudioClip* fireSnd = nullptr;
+    engine::AudioClip* reloadSnd = nullptr;
+    engine::AudioClip* noammoSnd = nullptr;
+    float fireVol = 0.9f;
+    float firePitch = 1.0f;
+    bool initialSilentShots = false;
+    bool silentShots = false;
+
     // ---- running state -------------------------------------------------------------------------------
+    float startTime = 0.0f;  // when the weapon was readied
     float shootStartTime = -16.0f;
     bool shooting = false;
-    float reloadLastStartTime = 0.0f;
+    bool canShoot = true;
+    bool semiState = false;
+    bool burstState = false;
+    bool burstHold = false;
+    int burstShotsFired = 0;
+    int bulletsJustFired = 0;
+    int bulletsReloaded = 0;
+    double lastFireTime = 0.0;
+    double nextFireTime = 0.0;
+    float reloadStartTime = -16.0f;
+    float reloadEndTime = -16.0f;
+    float reloadLastStartTime = -16.0f;
     float reloadLastTime = 1.2f;
-    float readyTimeAmt = 0.0f;
     float releaseTimer = 0.0f;
     float shakeMagnitude = 0.05f;
+    bool cantFireState = true;
+    bool sprintReloadState = false;  // the reload was asked for (or already completed by a cancel)
+    int hitCount = 0;
 
-    // ---- entry points used by the player side --------------------------------------------------------
-    // Ends a grenade or bow pull without releasing it (the walker lowers the weapon).
-    void CancelWeaponPull(bool neutralAnim = false);
+    // ---- references ----------------------------------------------------------------------------------
+    engine::Ref<engine::GameObject> playerObj;
+    engine::Ref<engine::GameObject> weaponObj;
+    engine::Ref<engine::GameObject> mainCamTransform;  // the main camera, for its placement
+    engine::Ref<AmmoText> AmmoText1;
+    engine::Ref<FPSRigidBodyWalker> FPSWalkerComponent;
+    engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
+    engine::Ref<Ironsights> IronsightsComponent;
+    engine::Ref<FPSPlayer> FPSPlayerComponent;
+    engine::Ref<InputControl> InputComponent;
+    engine::Ref<SmoothMouseLook> MouseLookComponent;
+    engine::Ref<WeaponEffects> WeaponEffectsComponent;
+    engine::Ref<CameraControl> CameraControlComponent;
+    engine::Ref<engine::Animator> AnimatorComponent;
+    engine::Ref<engine::Animator> CameraAnimatorComponent;
+    engine::Ref<engine::AudioSource> firefx;
+    engine::Ref<engine::AudioSource> otherfx;
+
+    // ---- firing --------------------------------------------------------------------------------------
+    // Readies the weapon each time the arsenal selects it.
+    void InitializeWeapon();
+    // One fire request: fires one shot when every gate passes.
+    void Fire();
+    engine::Routine FireOneShot();
+    // One shot direction with spread, in world space (not normalised).
+    engine::Vector3 SprayDirection();
+    // Push, damage by the layer of what was struck, and impact effects for one ray hit.
+    void HitObject(const engine::RaycastHit& hit, engine::Vector3 direction);
+
+    // ---- reloading -----------------------------------------------------------------------------------
+    engine::Routine Reload();
     // Starts a reload when the weapon can reload; true when it started one.
     bool CheckForReload();
+    // Ends a grenade or bow pull without releasing it (the walker lowers the weapon).
+    void CancelWeaponPull(bool neutralAnim = false);
+
+    // ---- lifecycle -----------------------------------------------------------------------------------
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    bool reloading() const;
+    bool ready() const;
+    void cacheReferences();
+    void fireByMode();
+    void cancelReload();
+    bool referencesReady_ = false;
 };

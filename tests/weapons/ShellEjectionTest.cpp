@@ -22,14 +22,15 @@ class ShellEjectionTest : public GamePlayFixture {
         EXPECT_NE(shell, nullptr);
         shell->transform().setParent(&holder->transform());
         auto& s = *shell->getComponent<ShellEjection>();
-        s.WeaponBehaviorComponent = holder->getComponent<PlayerWeapons>()->CurrentWeaponBehaviorComponent;
+        s.WeaponBehaviorComponent =
+            holder->getComponent<PlayerWeapons>()->weaponOrder[1]->getComponent<WeaponBehavior>();
         s.InitializeShell();
         return s;
     }
 };
 
 TEST_F(ShellEjectionTest, AShellStaysWithTheWeaponUntilItsParentTimeThenDropsAndSoundsOnce) {
-    settle();
+    engine.runFor(1.0);  // past the arsenal's first switch
     ShellEjection& shell = eject();
     engine.runFor(0.45);
     EXPECT_TRUE(shell.parentState);
@@ -46,7 +47,7 @@ TEST_F(ShellEjectionTest, AShellStaysWithTheWeaponUntilItsParentTimeThenDropsAnd
 }
 
 TEST_F(ShellEjectionTest, AShellFiredWhileSprintingIsReleasedAtOnceAndReturnsWhenItsTimeIsUp) {
-    settle();
+    engine.runFor(1.0);
     engine::Input::setButton("Forward", true);
     engine::Input::setButton("Sprint", true);
     engine.runFor(0.5);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "enemies/AI.h"
+#include "enemies/CharacterDamage.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
@@ -64,6 +66,12 @@ void buildIsland(GameObject& root) {
     block(root, "WoodCrate", "Wood", Layers::Default, {-2.0f, 1.0f, 12.0f}, {2.0f, 2.0f, 2.0f});
     block(root, "StoneBlock", "Stone", Layers::Default, {2.0f, 1.0f, 12.0f}, {2.0f, 2.0f, 2.0f});
     block(root, "Pool", "Water", Layers::Default, {6.0f, 0.05f, 12.0f}, {3.0f, 0.1f, 3.0f});
+
+    // A training dummy on the characters' layer that takes the player's hits.
+    GameObject& dummy =
+        block(root, "TargetDummy", "Flesh", Layers::Characters, {-10.0f, 1.0f, -40.0f}, {1.0f, 2.0f, 1.0f});
+    dummy.addComponent<AI>().factionNum = 2;
+    dummy.addComponent<CharacterDamage>().hitPoints = 1000.0f;
 }
 
 }  // namespace

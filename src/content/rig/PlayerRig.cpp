@@ -163,6 +163,23 @@ void buildWeapon(GameObject& parent, int slot) {
         behavior.reloadTime = r.reloadTime;
         behavior.isWeaponSniper = r.sniper;
         behavior.shellRBPoolIndex = r.shellPool;
+        behavior.semiAuto = r.semiAuto;
+        behavior.burstFire = r.burst > 0;
+        if (r.burst > 0) behavior.burstShots = r.burst;
+        behavior.fireModeSelectable = r.burst > 0;
+        behavior.projectileCount = r.pellets;
+        behavior.shotSpread = r.spread;
+        behavior.zoomFOV = r.zoomFOV;
+        behavior.PistolSprintAnim = slot <= 2;
+        behavior.useRecoilIncrease = r.weaponName == "MachineGun";
+        behavior.bulletsToReload = r.weaponName == "Shotgun" ? 1 : r.clip;
+        behavior.range = r.sniper ? 300.0f : 100.0f;
+        behavior.force = 200.0f;
+        behavior.bulletMask = Layers::bulletMask;
+        behavior.readyTime = 0.6f;
+        behavior.fireSnd = rigClip("wpn/" + std::string(r.weaponName) + "_fire");
+        behavior.reloadSnd = rigClip("wpn/" + std::string(r.weaponName) + "_reload");
+        behavior.noammoSnd = rigClip("wpn/noammo");
     } else {
         behavior.unarmed = slot == 0 || slot == 15 || slot == 16;
         behavior.cycleSelect = slot < 14;
@@ -190,7 +207,6 @@ GameObject& buildWeaponHolder(GameObject& root, GameObject& pivot) {
     for (const WeaponRecord& r : kCatalogueWeapons)
         weapons.weaponPlayerPrefsStrings.push_back("ISWeaponPurchased" + std::string(r.weaponName));
     weapons.grenadeOrder.emplace_back(weapons.weaponOrder[14].get());
-    weapons.firstWeapon = 1;
     weapons.changesnd = rigClip("wpn/change");
     fillWeaponEffects(holder, effects);
     return holder;

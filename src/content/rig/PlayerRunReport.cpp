@@ -1,5 +1,6 @@
 #include "content/rig/PlayerRunReport.h"
 
+#include "enemies/CharacterDamage.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -7,6 +8,9 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/SmoothMouseLook.h"
+#include "weapons/Ironsights.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
 
 bool PlayerRunReport::enabled = false;
 
@@ -15,6 +19,9 @@ void PlayerRunReport::Start() {
     player_ = e.findObjectOfType<FPSPlayer>();
     walker_ = e.findObjectOfType<FPSRigidBodyWalker>();
     look_ = e.findObjectOfType<SmoothMouseLook>();
+    weapons_ = e.findObjectOfType<PlayerWeapons>();
+    for (CharacterDamage* target : e.findObjectsOfType<CharacterDamage>())
+        targets_.emplace_back(target, target->hitPoints);
     nextReport_ = engine::Time::timeSinceLevelLoad();
 }
 
@@ -35,6 +42,8 @@ void PlayerRunReport::Update() {
         }
     }
     wasFalling_ = walker->falling;
+    reportWeapon();
+    reportHits();
 
     // Step and landing sounds, as the mixer heard them.
     const auto& records = engine::Engine::get().module<engine::AudioMixer>().records();
@@ -58,4 +67,35 @@ void PlayerRunReport::Update() {
         "{7:F0} deg",
         p.x, p.y, p.z, player->hitPoints, walker->grounded ? "grounded" : "airborne",
         walker->staminaForSprintAmt, look ? look->rotationX : 0.0f, look ? look->rotationY : 0.0f);
+}
+
+void PlayerRunReport::reportWeapon() {
+    const PlayerWeapons* weapons = weapons_.get();
+    const WeaponBehavior* weapon = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr;
+    if (!weapon) return;
+    if (weapon != weapon_.get()) {
+        weapon_ = const_cast<WeaponBehavior*>(weapon);
+        engine::Log::info("Weapon in hand: {0} (slot {1}), clip {2}, reserve {3}", weapon->weaponName,
+                          weapon->weaponNumber, weapon->bulletsLeft, weapon->ammo);
+        clipSeen_ = weapon->bulletsLeft;
+    }
+    const Ironsights* sights = walker_ ? walker_->gameObject().getComponent<Ironsights>() : nullptr;
+    const bool reloading = sights && sights->reloading;
+    if (weapon->bulletsLeft > clipSeen_)
+        engine::Log::info("{0} reloaded: clip {1}, reserve {2}", weapon->weaponName, weapon->bulletsLeft,
+                          weapon->ammo);
+    else if (weapon->bulletsLeft == 0 && clipSeen_ > 0)
+        engine::Log::info("{0}: clip empty, reserve {1}", weapon->weaponName, weapon->ammo);
+    clipSeen_ = weapon->bulletsLeft;
+    wasReloading_ = reloading;
+}
+
+void PlayerRunReport::reportHits() {
+    for (auto& [target, seen] : targets_) {
+        const CharacterDamage* t = target.get();
+        if (!t || t->hitPoints == seen) continue;
+        engine::Log::info("Hit {0}: {1:F0} damage, {2:F0} hit points left", t->gameObject().name(),
+                          seen - t->hitPoints, t->hitPoints);
+        seen = t->hitPoints;
+    }
 }

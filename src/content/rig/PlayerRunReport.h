@@ -1,9 +1,12 @@
 #pragma once
 // A run's printed account of the player, for runs started in the gameplay scene (`dinohunt --scene`): the
 // position, hit points and grounded state once a second, each landing with its fall and damage, and each
-// footstep with its surface.
+// footstep with its surface; the weapon in hand, each hit on a character with its damage, and the clip
+// and reserve after each reload.
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -11,6 +14,9 @@
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class SmoothMouseLook;
+class PlayerWeapons;
+class WeaponBehavior;
+class CharacterDamage;
 
 class PlayerRunReport : public engine::Component {
   public:
@@ -31,4 +37,12 @@ class PlayerRunReport : public engine::Component {
     float fallStart_ = 0.0f;
     float hitPointsBeforeLanding_ = 0.0f;
     std::size_t recordsSeen_ = 0;
+    engine::Ref<PlayerWeapons> weapons_;
+    engine::Ref<WeaponBehavior> weapon_;
+    bool wasReloading_ = false;
+    int clipSeen_ = -1;
+    std::vector<std::pair<engine::Ref<CharacterDamage>, float>> targets_;
+
+    void reportWeapon();
+    void reportHits();
 };

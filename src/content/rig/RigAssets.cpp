@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/data/WeaponRecords.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -24,6 +25,11 @@ using engine::GameObject;
 namespace {
 
 float clipLength(std::string_view name) {
+    // A weapon's reload sound lasts its reload.
+    for (const WeaponRecord& r : kCatalogueWeapons) {
+        if (name == "wpn/" + std::string(r.weaponName) + "_reload") return r.reloadTime;
+    }
+    if (name.starts_with("wpn/") && name.ends_with("_fire")) return 0.6f;
     if (name.starts_with("step/")) return 0.35f;
     if (name.starts_with("land/")) return 0.4f;
     if (name.starts_with("impact/")) return 0.45f;

@@ -77,6 +77,7 @@ void prepareGamePlayHandOver() {
     store.setInt(DataBaseStrings::Mode, 0);
     store.setInt(DataBaseStrings::SelectedLevel, 0);
     store.setInt(DataBaseStrings::WeaponSelected, 0);
+    store.setInt(DataBaseStrings::ISweaponPurchased + "Pistol", 1);  // the catalogue's first weapon is owned
     const int level = store.getInt(DataBaseStrings::WeaponLevel + "Pistol", 0);
     const float power = store.getFloat(DataBaseStrings::TalentPower, 0.0f);
     ValuesSaver::DamageValue = level + 20 + static_cast<int>(engine::Mathf::trunc(power / 500.0f * 100.0f));

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "enemies/AI.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/LocationDamage.h"
+#include "foundation/DataBaseStrings.h"
+#include "foundation/ValuesSaver.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Time.h"
+#include "platform/store/SettingsStore.h"
+#include "player/GamePlayFixture.h"
+#include "weapons/Ironsights.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
+
+using engine::Input;
+using engine::Vector3;
+
+// The gameplay scene after the menu's hand-over: stored keys and carried values set before it loads.
+class ArsenalFixture : public ::testing::Test {
+  protected:
+    void load() {
+        ContentRegistry::registerAll();
+        engine.loadSceneNow(SceneNames::GamePlay);
+        engine.runFor(2.5);  // the arsenal switches only after the level's first 2 s
+        rig = engine::Camera::main()->gameObject().getComponent<CameraControl>();
+        weapons = rig->weaponObj->getComponent<PlayerWeapons>();
+    }
+    WeaponBehavior& current() const { return *weapons->CurrentWeaponBehaviorComponent; }
+    WeaponBehavior& slot(int i) const {
+        return *weapons->weaponOrder[static_cast<std::size_t>(i)]->getComponent<WeaponBehavior>();
+    }
+    engine::SettingsStore& store() { return engine.store(); }
+
+    // A box on the characters' layer 5 m ahead of the camera, with a damage receiver and a brain.
+    CharacterDamage& target(bool brainEnabled = true, bool follows = false) {
+        engine::GameObject& box = engine.createObject("Target");
+        box.setLayer(13);
+        box.setTag("Flesh");
+        box.transform().setPosition(rig->transform().position() + rig->transform().forward() * 5.0f);
+        box.addComponent<engine::BoxCollider>();
+        auto& brain = box.addComponent<AI>();
+        brain.setEnabled(brainEnabled);
+        brain.followPlayer = follows;
+        auto& damage = box.addComponent<CharacterDamage>();
+        damage.hitPoints = 1000.0f;
+        return damage;
+    }
+    void pressFire() {
+        Input::setButton("Fire", true);
+        engine.step();
+        Input::setButton("Fire", false);
+        engine.step();
+    }
+
+    engine::Engine engine{engine::EngineOptions::atFrameTime(1.0 / 64.0)};
+    CameraControl* rig = nullptr;
+    PlayerWeapons* weapons = nullptr;
+};
+
+TEST_F(ArsenalFixture, TheSelectedOwnedWeaponComesFirstWithTheCarriedDamageAndClip) {
+    ValuesSaver::DamageValue = 33;
+    ValuesSaver::ClipValue = 2;
+    store().setInt(DataBaseStrings::WeaponSelected, 3);  // the Shotgun
+    store().setInt("ISWeaponPurchasedShotgun", 1);
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    store().setInt(DataBaseStrings::GrenadeCount, 3);
+    load();
+    EXPECT_EQ(weapons->currentWeapon, 4);
+    EXPECT_EQ(current().weaponName, "Shotgun");
+    EXPECT_EQ(current().damage, 33.0f);
+    EXPECT_EQ(current().bulletsPerClip, 8);
+    EXPECT_EQ(current().bulletsToReload, 3);
+    EXPECT_EQ(slot(1).damage, 20.0f);  // only the first weapon takes the carried values
+    EXPECT_TRUE(slot(1).haveWeapon);
+    EXPECT_FALSE(slot(2).haveWeapon);
+    EXPECT_TRUE(slot(14).haveWeapon);
+    EXPECT_EQ(slot(14).ammo, 3);
+    EXPECT_TRUE(current().gameObject().activeSelf());
+    EXPECT_FALSE(slot(1).gameObject().activeSelf());
+}
+
+TEST_F(ArsenalFixture, AnOutOfRangeStoredWeaponStartsUnarmedWithAnErrorLine) {
+    engine::LogCapture log;
+    store().setInt(DataBaseStrings::WeaponSelected, 40);
+    load();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+                             "PlayerWeapons: firstWeapon index 41 out of range for weaponOrder"));
+    EXPECT_EQ(weapons->currentWeapon, 0);
+}
+
+TEST_F(ArsenalFixture, AWeaponNotOwnedIsNotTakenAndTheNextButtonCyclesOwnedWeapons) {
+    store().setInt(DataBaseStrings::WeaponSelected, 1);  // the Revolver, not owned
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    store().setInt("ISWeaponPurchasedSMG", 1);
+    load();
+    EXPECT_EQ(weapons->currentWeapon, 0);
+    Input::tapButton("Select Next Weapon");
+    engine.runFor(1.0);
+    EXPECT_EQ(weapons->currentWeapon, 1);
+    Input::tapButton("Select Next Weapon");
+    engine.runFor(1.0);
+    EXPECT_EQ(weapons->currentWeapon, 3);
+    Input::tapButton("Select Next Weapon");
+    engine.runFor(1.0);
+    EXPECT_EQ(weapons->currentWeapon, 1);  // round past the unarmed slot, no longer owned once left
+}
+
+TEST_F(ArsenalFixture, AHitIsRoutedToTheCharacterItStruckUnlessItsBrainIsOffOrItFollowsThePlayer) {
+    ValuesSaver::DamageValue = 20;
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    struct Case {
+        bool brain;
+        bool follows;
+        float damage;
+    };
+    for (const Case& c : {Case{true, false, 20.0f}, Case{false, false, 0.0f}, Case{true, true, 0.0f}}) {
+        CharacterDamage& t = target(c.brain, c.follows);
+        engine.step();
+        pressFire();
+        engine.runFor(0.4);
+        EXPECT_EQ(1000.0f - t.hitPoints, c.damage) << c.brain << c.follows;
+        engine.destroy(t.gameObject());
+        engine.step();
+    }
+    EXPECT_EQ(current().bulletsLeft, 9);
+}
+
+TEST_F(ArsenalFixture, ASemiAutomaticWeaponFiresOncePerPressAndAnAutomaticOneAtItsRate) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    store().setInt("ISWeaponPurchasedSMG", 1);
+    load();
+    Input::setButton("Fire", true);
+    engine.runFor(1.0);
+    Input::setButton("Fire", false);
+    engine.step();
+    EXPECT_EQ(current().bulletsLeft, 11);
+
+    store().setInt(DataBaseStrings::WeaponSelected, 2);
+    Input::tapButton("Select Next Weapon");
+    engine.runFor(1.5);
+    ASSERT_EQ(current().weaponName, "SMG");
+    Input::setButton("Fire", true);
+    engine.runFor(0.8);  // 0.08 s apart: ten shots
+    Input::setButton("Fire", false);
+    engine.step();
+    EXPECT_NEAR(current().bulletsLeft, 20, 1);
+}
+
+TEST_F(ArsenalFixture, AnEmptyMagazineReloadsAfterItsTimeFromTheReserve) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    current().bulletsLeft = 1;
+    current().ammo = 5;
+    pressFire();
+    EXPECT_EQ(current().bulletsLeft, 0);
+    engine.runFor(0.5);
+    EXPECT_TRUE(rig->playerObj->getComponent<Ironsights>()->reloading);
+    engine.runFor(1.2);
+    EXPECT_FALSE(rig->playerObj->getComponent<Ironsights>()->reloading);
+    EXPECT_EQ(current().bulletsLeft, 5);  // the reserve was short of a full clip
+    EXPECT_EQ(current().ammo, 0);
+}
+
+TEST_F(ArsenalFixture, AShotgunReloadsShellByShellUntilTheClipIsFull) {
+    store().setInt(DataBaseStrings::WeaponSelected, 3);
+    store().setInt("ISWeaponPurchasedShotgun", 1);
+    load();
+    ASSERT_EQ(current().weaponName, "Shotgun");
+    current().bulletsLeft = 2;
+    Input::tapButton("Reload");
+    engine.step();
+    EXPECT_EQ(current().bulletsLeft, 3);  // the first shell goes in at once
+    engine.runFor(0.55);
+    EXPECT_EQ(current().bulletsLeft, 4);  // then one each 0.5 s
+    engine.runFor(0.5);
+    EXPECT_EQ(current().bulletsLeft, 5);
+    engine.runFor(1.0);
+    EXPECT_EQ(current().bulletsLeft, 6);
+    EXPECT_FALSE(rig->playerObj->getComponent<Ironsights>()->reloading);
+}
+
+TEST_F(ArsenalFixture, SprintingCancelsAReloadAndAMagazineMoreThanHalfWayInGoesIn) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    auto& sights = *rig->playerObj->getComponent<Ironsights>();
+    struct Case {
+        float before;  // seconds of the 1.4 s reload before sprinting
+        int clip;
+    };
+    for (const Case& c : {Case{0.4f, 3}, Case{0.9f, 12}}) {
+        current().bulletsLeft = 3;
+        current().ammo = 50;
+        current().sprintReloadState = false;
+        // An empty-clip style reload: started by the weapon itself, not by the reload button.
+        current().startRoutine("Reload", current().Reload());
+        engine.runFor(c.before);
+        ASSERT_TRUE(sights.reloading);
+        Input::setButton("Forward", true);
+        Input::setButton("Sprint", true);
+        engine.runFor(0.5);
+        EXPECT_FALSE(sights.reloading) << c.before;
+        EXPECT_EQ(current().bulletsLeft, c.clip) << c.before;
+        Input::setButton("Sprint", false);
+        Input::setButton("Forward", false);
+        engine.runFor(1.0);
+    }
+}
