@@ -2,6 +2,7 @@
 // environment. Each subsystem adds its roots with one call.
 
 #include "content/SceneNames.h"
+#include "content/enemies/EnemyContent.h"
 #include "content/environments/DinoIsland.h"
 #include "content/rig/PlayerRig.h"
 #include "content/rig/PlayerRunReport.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Canvas.h"
 #include "player/InputControl.h"
 #include "weapons/TazmoObjectPool.h"
 
@@ -53,7 +55,13 @@ GameObject* addPlayerRoots(engine::Vector3 start) {
     const Hud hud = buildHud(player ? player->getComponent<InputControl>() : nullptr);
     wireRigToHud(*rig, hud.links);
     addObjectPool();
+    addEnemyRoots(*hud.root);
     return rig;
+}
+
+void addEnemyRoots(GameObject& hud) {
+    buildNPCManager();
+    addHitPopups(hud, hud.getComponent<engine::Canvas>());
 }
 
 void addStandInEnvironment() {

@@ -13,6 +13,8 @@ void buildGamePlayScene();
 // ---- roots of the gameplay scene, one call per subsystem ------------------------------------------------
 // The player rig (instantiated at `start`), the HUD it is wired to and the object pools. Returns the rig.
 engine::GameObject* addPlayerRoots(engine::Vector3 start);
+// The dinosaurs' "NPC Manager" and the hit popups on the HUD.
+void addEnemyRoots(engine::GameObject& hud);
 // The reduced island, for a gameplay scene started without a mission.
 void addStandInEnvironment();
 
