@@ -1,6 +1,7 @@
 #include "weapons/Ironsights.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "player/CameraControl.h"
@@ -10,6 +11,7 @@
 #include "player/SmoothMouseLook.h"
 #include "weapons/CamAndWeapAnims.h"
 #include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
 
 void Ironsights::Start() {
     if (engine::GameObject* cam = CameraObj.get()) {
@@ -26,6 +28,7 @@ void Ironsights::Start() {
         engine::AudioSource& source = player->addComponent<engine::AudioSource>();
         source.setSpatialBlend(0.0f);
         source.setPlayOnAwake(false);
+        aSource = source;
     }
     if (engine::Camera* main = engine::Camera::main())
         CameraControlComponent = main->gameObject().getComponent<CameraControl>();
@@ -50,6 +53,24 @@ void Ironsights::PlaySprintingAnim() {
     setAnimState(false, false, true);
 }
 
+void Ironsights::updateFieldOfView(bool aiming, bool sprinting) {
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    nextFov = (aiming && weapon) ? weapon->zoomFOV : (sprinting ? sprintFov : defaultFov);
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    newFov = engine::Mathf::smoothDamp(cam->fieldOfView, nextFov, dampFOV, FovSmoothSpeed,
+                                       engine::Time::smoothDeltaTime());
+    cam->fieldOfView = newFov;
+    // The sights sound once as aiming starts and once as it ends.
+    if (aiming == zoomSfxState) {
+        if (engine::AudioSource* source = aSource.get()) {
+            engine::AudioClip* clip = aiming ? sightsUpSnd : sightsDownSnd;
+            if (clip) source->playOneShot(clip, 1.0f);
+        }
+        zoomSfxState = !aiming;
+    }
+}
+
 void Ironsights::Update() {
     if (engine::Time::timeScale() <= 0.0f || engine::Time::deltaTime() <= 0.0f) return;
     const FPSRigidBodyWalker* walker = FPSWalker.get();
@@ -57,6 +78,9 @@ void Ironsights::Update() {
     engine::Animator* anim = CamAndWeapAnimator.get();
     const FPSPlayer* player = FPSPlayerComponent.get();
     const bool aiming = player && player->zoomed;
+    if (PlayerWeapons* weapons = PlayerWeaponsComponent.get())
+        WeaponBehaviorComponent = weapons->CurrentWeaponBehaviorComponent;
+    updateFieldOfView(aiming, walker->sprintActive && walker->canRun && walker->moving);
     if (!walker->moving || !walker->grounded) {
         PlayIdleAnim();
         camPositionBobAmt = walkPositionBob;

@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -60,7 +61,8 @@ class Ironsights : public engine::Component {
     engine::AudioClip* sightsUpSnd = nullptr;
     engine::AudioClip* sightsDownSnd = nullptr;
     bool zoomSfxState = true;
-    bool reloading = false;  // set by the weapon during a reload
+    bool reloading = false;                    // set by the weapon during a reload
+    engine::Ref<engine::AudioSource> aSource;  // flat one-shot source on the player
 
     // ---- bob amounts per movement state --------------------------------------------------------------
     engine::Vector2 walkPositionBob{1.0f, 1.0f}, sprintPositionBob{1.0f, 1.0f}, crouchPositionBob{1.0f, 1.0f},
@@ -102,4 +104,5 @@ class Ironsights : public engine::Component {
 
   private:
     void setAnimState(bool idle, bool walking, bool sprinting);
+    void updateFieldOfView(bool aiming, bool sprinting);
 };

@@ -104,6 +104,11 @@ void WeaponBehavior::Update() {
         readout->ammoGui2 = ammo;
         readout->showMags = doReload;
     }
+    if (engine::GameObject* cam = mainCamTransform.get(); cam && weaponObj) {
+        const Vector3 from = cam->transform().position();
+        const Vector3 aim = weaponObj->transform().forward().normalized();
+        weaponLookDirection = (from + aim * 20.0f - from).normalized();
+    }
     if (unarmed) return;
     const FPSPlayer* player = FPSPlayerComponent.get();
     const InputControl* input = InputComponent.get();
@@ -286,7 +291,7 @@ engine::Routine WeaponBehavior::FireOneShot() {
     const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
     const Vector3 origin = mainCamTransform->transform().position();
     for (int i = 0; i < projectileCount; ++i) {
-        const Vector3 direction = SprayDirection();
+        direction = SprayDirection();
         if (thirdPerson) continue;
         engine::RaycastHit hit;
         if (engine::Physics::raycast(origin, direction, hit, range, bulletMask)) HitObject(hit, direction);

@@ -131,6 +131,8 @@ class WeaponBehavior : public engine::Component {
     bool cantFireState = true;
     bool sprintReloadState = false;  // the reload was asked for (or already completed by a cancel)
     int hitCount = 0;
+    engine::Vector3 direction;            // the last shot direction
+    engine::Vector3 weaponLookDirection;  // from the camera to the point 20 m along the holder's aim
 
     // ---- references ----------------------------------------------------------------------------------
     engine::Ref<engine::GameObject> playerObj;

@@ -11,6 +11,7 @@
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "player/GamePlayFixture.h"
+#include "weapons/AutoFireControl.h"
 #include "weapons/Ironsights.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
@@ -208,4 +209,62 @@ TEST_F(ArsenalFixture, SprintingCancelsAReloadAndAMagazineMoreThanHalfWayInGoesI
         Input::setButton("Forward", false);
         engine.runFor(1.0);
     }
+}
+
+TEST_F(ArsenalFixture, TheAutoFireProbePressesFireTwiceASecondWhenTheAimMeetsFlesh) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    auto& probe = current().gameObject().addComponent<AutoFireControl>();
+    auto& input = *rig->playerObj->getComponent<InputControl>();
+    probe.inputControl = &input;
+    rig->playerObj->getComponent<FPSPlayer>()->setEnabled(false);  // keep the player's own aim check out
+    input.setEnabled(false);  // and the record's own refresh, so the probe's value stays readable
+    engine.step();
+
+    input.firePress = true;
+    engine.runFor(0.6);  // nothing ahead but the far wall: the probe leaves the press
+    EXPECT_TRUE(input.firePress);
+    rig->MouseLookComponent->rotationY = 80.0f;  // the open sky
+    engine.runFor(0.6);
+    EXPECT_FALSE(input.firePress);
+    rig->MouseLookComponent->rotationY = 0.0f;
+    engine.runFor(0.3);
+    target();
+    engine.runFor(0.6);
+    EXPECT_TRUE(input.firePress);
+}
+
+TEST_F(ArsenalFixture, AimingFollowsTheZoomModeAndNarrowsTheViewToTheWeaponsField) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    auto& input = *rig->playerObj->getComponent<InputControl>();
+    auto& player = *rig->playerObj->getComponent<FPSPlayer>();
+    auto& sights = *rig->playerObj->getComponent<Ironsights>();
+    auto hold = [&](float seconds) {
+        input.ZoomIn();
+        engine.runFor(seconds);
+        input.ZoomOut();
+        engine.step();
+    };
+    struct Case {
+        zoomType mode;
+        float press;
+        bool zoomedAfter;
+    };
+    // hold: aims while held; toggle: each press toggles; both: a short press toggles, a long one holds.
+    const Case cases[] = {{zoomType::hold, 0.2f, false},   {zoomType::toggle, 1.0f, true},
+                          {zoomType::toggle, 0.2f, false}, {zoomType::both, 0.2f, true},
+                          {zoomType::both, 0.2f, false},   {zoomType::both, 1.0f, false}};
+    for (const Case& c : cases) {
+        sights.zoomMode = c.mode;
+        hold(c.press);
+        EXPECT_EQ(player.zoomed, c.zoomedAfter) << static_cast<int>(c.mode) << " " << c.press;
+    }
+    input.ZoomIn();
+    engine.runFor(1.5);
+    EXPECT_TRUE(player.zoomed);
+    EXPECT_NEAR(engine::Camera::main()->fieldOfView, current().zoomFOV, 0.5f);
+    input.ZoomOut();
+    engine.runFor(1.5);
+    EXPECT_NEAR(engine::Camera::main()->fieldOfView, 75.0f, 0.5f);
 }
