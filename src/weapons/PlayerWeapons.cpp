@@ -136,7 +136,49 @@ void PlayerWeapons::Start() {
     startRoutine(SelectWeapon(owned(firstWeapon) ? firstWeapon : kUnarmedSlot));
 }
 
+bool PlayerWeapons::selectable(int slot) const {
+    const WeaponBehavior* weapon = record(slot, false);
+    return weapon && (weapon->haveWeapon || slot == kUnarmedSlot) && weapon->cycleSelect;
+}
+
+void PlayerWeapons::injectionSwitchWeapon() {
+    WeaponBehavior* injection = record(injectionIndex);
+    if (!injection) return;
+    injection->haveWeapon = true;
+    startRoutine(SelectWeapon(injectionIndex));
+}
+
+void PlayerWeapons::AfterInjection() {
+    // A return slot that would be refused (no longer owned) gives the weapon held before the injection,
+    // else the backup weapon, else the unarmed slot: the player never stays on the injection.
+    int back = WeaponInjectionIndex;
+    if (!selectable(back)) {
+        const WeaponBehavior* before = CurrentWeaponBehaviorComponent.get();
+        if (before && selectable(before->weaponNumber)) {
+            back = before->weaponNumber;
+        } else if (selectable(backupWeapon)) {
+            back = backupWeapon;
+        } else {
+            back = kUnarmedSlot;
+            if (WeaponBehavior* zero = record(kUnarmedSlot, false)) zero->haveWeapon = true;
+        }
+    }
+    if (WeaponBehavior* injection = record(injectionIndex, false)) injection->haveWeapon = false;
+    startRoutine(SelectWeapon(back));
+}
+
 engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool /*endOffhandThrow*/) {
+    if (index == injectionIndex) {
+        if (engine::GameObject* injection = weaponOrder[static_cast<std::size_t>(index)].get()) {
+            injection->setActive(true);
+            if (const WeaponBehavior* current = record(currentWeapon, false);
+                current && currentWeapon != index)
+                current->gameObject().setActive(false);
+            currentWeapon = index;
+            Time::setTimeScale(kInjectionTimeScale);
+        }
+        co_return;
+    }
     WeaponInjectionIndex = index;
     dropWeapon = false;
     WeaponBehavior* target = record(index);

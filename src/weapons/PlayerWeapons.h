@@ -30,6 +30,7 @@ class PlayerWeapons : public engine::Component {
     static constexpr int kSniperMode = 3;
     static constexpr float kSniperDamage = 300.0f;
     static constexpr float kSwitchTime = 0.87f;
+    static constexpr float kInjectionTimeScale = 0.5f;
 
     // ---- references ----------------------------------------------------------------------------------
     engine::Ref<engine::GameObject> playerObj;
@@ -86,6 +87,10 @@ class PlayerWeapons : public engine::Component {
     // ---- operations ----------------------------------------------------------------------------------
     // Switches to slot index; started as a routine.
     engine::Routine SelectWeapon(int index, bool isOffhandThrow = false, bool endOffhandThrow = false);
+    // Marks the injection slot owned and selects it (the injection pickup and the injection's event).
+    void injectionSwitchWeapon();
+    // Back to the weapon of WeaponInjectionIndex after the injection; the injection slot is no longer owned.
+    void AfterInjection();
     // Reloads the grenade count from the store.
     void UpdateGrenadeCount();
     // totalWeapons = owned slots 1 and up that count.
@@ -101,5 +106,6 @@ class PlayerWeapons : public engine::Component {
   private:
     WeaponBehavior* record(int slot, bool logMissing = true) const;
     bool owned(int slot) const;
+    bool selectable(int slot) const;
     void selectNext();
 };

@@ -22,6 +22,7 @@
 #include "player/SmoothMouseLook.h"
 #include "player/TraumaInducer.h"
 #include "weapons/Ironsights.h"
+#include "weapons/PlayAudioAtPos.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/ShellEjection.h"
 #include "weapons/TazmoObjectPool.h"
@@ -30,6 +31,28 @@
 using engine::Mathf;
 using engine::Time;
 using engine::Vector3;
+
+void WeaponBehavior::Awake() {
+    exposeMethod("pickupInjection", [this] { pickupInjection(); });
+    exposeMethod("playInjectionSound", [this] { playInjectionSound(); });
+    exposeMethod("Injected", [this] { Injected(); });
+}
+
+void WeaponBehavior::pickupInjection() {
+    if (!referencesReady_) cacheReferences();
+    if (PlayerWeapons* weapons = PlayerWeaponsComponent.get()) weapons->injectionSwitchWeapon();
+}
+
+void WeaponBehavior::playInjectionSound() {
+    if (injectionSound)
+        PlayAudioAtPos::PlayClipAt(injectionSound, transform().position(), 1.0f, 1.0f, 1.0f, 1.0f, 500.0f);
+}
+
+void WeaponBehavior::Injected() {
+    Time::setTimeScale(1.0f);
+    if (!referencesReady_) cacheReferences();
+    if (PlayerWeapons* weapons = PlayerWeaponsComponent.get()) weapons->AfterInjection();
+}
 
 void WeaponBehavior::OnEnable() {
     if (engine::Camera* cam = engine::Camera::main()) {

@@ -170,7 +170,15 @@ class WeaponBehavior : public engine::Component {
     // Ends a grenade or bow pull without releasing it (the walker lowers the weapon).
     void CancelWeaponPull(bool neutralAnim = false);
 
+    // ---- the injection's animation events -------------------------------------------------------------
+    engine::AudioClip* injectionSound = nullptr;
+    void pickupInjection();
+    void playInjectionSound();
+    // Time scale back to 1, then the arsenal returns to the weapon before the injection.
+    void Injected();
+
     // ---- lifecycle -----------------------------------------------------------------------------------
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;

@@ -268,3 +268,34 @@ TEST_F(ArsenalFixture, AimingFollowsTheZoomModeAndNarrowsTheViewToTheWeaponsFiel
     engine.runFor(1.5);
     EXPECT_NEAR(engine::Camera::main()->fieldOfView, 75.0f, 0.5f);
 }
+
+TEST_F(ArsenalFixture, TheInjectionSlowsTimeAndReturnsToTheWeaponHeldBefore) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    ASSERT_EQ(weapons->currentWeapon, 1);
+    weapons->injectionSwitchWeapon();
+    EXPECT_EQ(weapons->currentWeapon, 17);
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);  // the player eases it back toward 1 at once
+    EXPECT_TRUE(slot(17).gameObject().activeSelf());
+    EXPECT_FALSE(slot(1).gameObject().activeSelf());
+    engine.runFor(0.5);
+    EXPECT_TRUE(slot(17).gameObject().transform().find("InjectionModel")->gameObject().activeSelf());
+    engine.runFor(2.5);
+    EXPECT_EQ(weapons->currentWeapon, 1);
+    EXPECT_FALSE(slot(17).haveWeapon);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(ArsenalFixture, AReturnSlotNoLongerOwnedFallsBackToTheWeaponHeldBeforeTheInjection) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    store().setInt("ISWeaponPurchasedSMG", 1);
+    load();
+    // A refused selection still sets the slot the injection returns to.
+    engine.runFor(1.0);
+    weapons->startRoutine(weapons->SelectWeapon(5));  // not owned: refused
+    EXPECT_EQ(weapons->WeaponInjectionIndex, 5);
+    weapons->injectionSwitchWeapon();
+    engine.runFor(3.0);
+    EXPECT_EQ(weapons->currentWeapon, 1);
+    EXPECT_TRUE(slot(1).gameObject().activeSelf());
+}

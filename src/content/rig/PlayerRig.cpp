@@ -30,6 +30,7 @@
 #include "player/TraumaInducer.h"
 #include "weapons/CamAndWeapAnims.h"
 #include "weapons/GunSway.h"
+#include "weapons/InjectionAnimation.h"
 #include "weapons/Ironsights.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
@@ -43,6 +44,7 @@ namespace {
 
 constexpr float kCapsuleHeight = 2.0f;
 constexpr float kCapsuleRadius = 0.45f;
+constexpr int kInjectionSlot = 17;
 
 GameObject& child(GameObject& parent, std::string name, Vector3 localPosition = Vector3::zero()) {
     GameObject& go = engine::Engine::get().createObject(std::move(name), &parent.transform());
@@ -185,8 +187,19 @@ void buildWeapon(GameObject& parent, int slot) {
         behavior.cycleSelect = slot < 14;
     }
     if (slot == 0) weapon.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
-    weapon.addComponent<engine::Animator>();
-    child(weapon, "Model");
+    auto& animator = weapon.addComponent<engine::Animator>();
+    GameObject& model = child(weapon, "Model");
+    if (slot == kInjectionSlot) {
+        behavior.nonReloadWeapon = true;
+        behavior.doReload = false;
+        behavior.injectionSound = rigClip("wpn/injection");
+        animator.setController(&injectionController());
+        auto& swap = weapon.addComponent<InjectionAnimation>();
+        swap.GunObject = &model;
+        GameObject& syringe = child(weapon, "InjectionModel");
+        syringe.setActive(false);
+        swap.InjectionObject = &syringe;
+    }
 }
 
 GameObject& buildWeaponHolder(GameObject& root, GameObject& pivot) {

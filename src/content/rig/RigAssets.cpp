@@ -35,6 +35,7 @@ float clipLength(std::string_view name) {
     if (name.starts_with("impact/")) return 0.45f;
     if (name.starts_with("shell_")) return 0.2f;
     if (name.starts_with("fx/explosion")) return 2.0f;
+    if (name == "wpn/injection") return 1.2f;
     if (name == "pl/die" || name == "pl/die_drown") return 2.0f;
     if (name.starts_with("pl/bullet_time")) return 1.0f;
     if (name.starts_with("pl/")) return 0.6f;
@@ -127,6 +128,21 @@ engine::AnimatorController& mainCameraController() {
             back.exitTime = 1.0f;
         }
         c.setDefaultState("CamIdle");
+        return c;
+    }();
+    return controller;
+}
+
+engine::AnimatorController& injectionController() {
+    static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
+        auto& c = engine::AnimatorController::create("Injection");
+        auto& clip = engine::AnimationClip::create("wpn/injection_anim", 2.0f);
+        clip.addEvent(0.2f, "playInjectionSound");
+        clip.addEvent(0.4f, "hideGun");
+        clip.addEvent(1.5f, "UnhideGun");
+        clip.addEvent(1.9f, "Injected");
+        c.addState("Inject", &clip);
+        c.setDefaultState("Inject");
         return c;
     }();
     return controller;

@@ -22,6 +22,10 @@ engine::AnimatorController& lookPivotController();
 // "CamIdle" and the one-shot camera states with their triggers ("CamLand", "CamJump", ...).
 engine::AnimatorController& mainCameraController();
 
+// The injection's 2 s animation: the sound at 0.2 s, the gun hidden at 0.4 s and shown at 1.5 s, done at 1.9
+// s.
+engine::AnimatorController& injectionController();
+
 // Impact objects, the explosion, tracers, mark lists and sound lists; the effect objects are made as
 // children of `rigRoot`, so they become scene roots when the rig's root dissolves.
 void fillWeaponEffects(engine::GameObject& rigRoot, WeaponEffects& effects);
