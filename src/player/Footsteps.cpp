@@ -7,6 +7,7 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
+#include "weapons/PlayAudioAtPos.h"
 
 void Footsteps::Awake() {
     exposeMethod("FootstepSfx", [this] { FootstepSfx(); });
@@ -21,10 +22,7 @@ void Footsteps::Start() {
                 FPSWalkerComponent = player->getComponent<FPSRigidBodyWalker>();
                 FPSPlayerComponent = player->getComponent<FPSPlayer>();
                 InputComponent = player->getComponent<InputControl>();
-                engine::AudioSource& source = player->addComponent<engine::AudioSource>();
-                source.setSpatialBlend(0.0f);
-                source.setPlayOnAwake(false);
-                aSource = source;
+                aSource = PlayAudioAtPos::AddFlatSource(*player);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "player/InputControl.h"
 #include "player/SmoothMouseLook.h"
 #include "weapons/CamAndWeapAnims.h"
+#include "weapons/PlayAudioAtPos.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
 
@@ -25,10 +26,7 @@ void Ironsights::Start() {
         FPSWalker = player->getComponent<FPSRigidBodyWalker>();
         FPSPlayerComponent = player->getComponent<FPSPlayer>();
         InputComponent = player->getComponent<InputControl>();
-        engine::AudioSource& source = player->addComponent<engine::AudioSource>();
-        source.setSpatialBlend(0.0f);
-        source.setPlayOnAwake(false);
-        aSource = source;
+        aSource = PlayAudioAtPos::AddFlatSource(*player);
     }
     if (engine::Camera* main = engine::Camera::main())
         CameraControlComponent = main->gameObject().getComponent<CameraControl>();

@@ -33,3 +33,10 @@ engine::AudioSource* PlayAudioAtPos::PlayClipAt(engine::AudioClip* clip, engine:
     timer->restartTimer();
     return source;
 }
+
+engine::AudioSource& PlayAudioAtPos::AddFlatSource(engine::GameObject& object) {
+    engine::AudioSource& source = object.addComponent<engine::AudioSource>();
+    source.setSpatialBlend(0.0f);
+    source.setPlayOnAwake(false);
+    return source;
+}

@@ -12,6 +12,7 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "weapons/Ironsights.h"
+#include "weapons/PlayAudioAtPos.h"
 #include "weapons/WeaponBehavior.h"
 
 using engine::Time;
@@ -98,10 +99,7 @@ void PlayerWeapons::Start() {
         FPSWalkerComponent = player->getComponent<FPSRigidBodyWalker>();
         FPSPlayerComponent = player->getComponent<FPSPlayer>();
         IronsightsComponent = player->getComponent<Ironsights>();
-        engine::AudioSource& source = player->addComponent<engine::AudioSource>();
-        source.setSpatialBlend(0.0f);
-        source.setPlayOnAwake(false);
-        aSource = source;
+        aSource = PlayAudioAtPos::AddFlatSource(*player);
         if (sniperMode) {
             if (InputControl* input = InputComponent.get()) {
                 if (engine::GameObject* change = input->GunChangeButton.get()) change->setActive(false);

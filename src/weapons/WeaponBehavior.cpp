@@ -380,6 +380,17 @@ bool WeaponBehavior::CheckForReload() {
     return true;
 }
 
+void WeaponBehavior::fillMagazine() {
+    const int bulletsNeeded = bulletsPerClip - bulletsLeft;
+    if (ammo >= bulletsNeeded) {
+        bulletsLeft = bulletsPerClip;
+        ammo -= bulletsNeeded;
+    } else {
+        bulletsLeft += ammo;
+        ammo = 0;
+    }
+}
+
 void WeaponBehavior::cancelReload() {
     if (!reloading()) return;
     IronsightsComponent->reloading = false;
@@ -395,14 +406,7 @@ void WeaponBehavior::cancelReload() {
     }
     // A magazine more than half way in goes in.
     if (Time::time() - reloadStartTime > reloadTime * 0.5f && !sprintReloadState) {
-        const int bulletsNeeded = bulletsPerClip - bulletsLeft;
-        if (ammo >= bulletsNeeded) {
-            bulletsLeft = bulletsPerClip;
-            ammo -= bulletsNeeded;
-        } else {
-            bulletsLeft += ammo;
-            ammo = 0;
-        }
+        fillMagazine();
         sprintReloadState = true;
     } else if (engine::AudioSource* fx = otherfx.get()) {
         fx->setClip(nullptr);
@@ -441,18 +445,12 @@ engine::Routine WeaponBehavior::Reload() {
     burstShotsFired = 0;
     if (!byShell || bulletsReloaded > 0) co_await engine::WaitForSeconds(reloadTime);
 
-    const int bulletsNeeded = bulletsPerClip - bulletsLeft;
     if (!byShell) {
         if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
-        if (ammo >= bulletsNeeded) {
-            bulletsLeft = bulletsPerClip;
-            ammo -= bulletsNeeded;
-        } else {
-            bulletsLeft += ammo;
-            ammo = 0;
-        }
+        fillMagazine();
         co_return;
     }
+    const int bulletsNeeded = bulletsPerClip - bulletsLeft;
 
     // One shell (or bulletsToReload of them) per step, until the clip is full or the reserve empty.
     const int n = bulletsToReload;

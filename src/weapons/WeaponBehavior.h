@@ -189,5 +189,7 @@ class WeaponBehavior : public engine::Component {
     void cacheReferences();
     void fireByMode();
     void cancelReload();
+    // The clip filled from the reserve, or the whole reserve when it is short.
+    void fillMagazine();
     bool referencesReady_ = false;
 };
