@@ -12,6 +12,8 @@
 #include "player/FPSPlayer.h"
 #include "player/Footsteps.h"
 #include "player/InputControl.h"
+#include "player/MovingElevator.h"
+#include "player/MovingPlatform.h"
 #include "player/SmoothMouseLook.h"
 #include "weapons/PlayAudioAtPos.h"
 #include "weapons/PlayerWeapons.h"
@@ -512,7 +514,48 @@ void FPSRigidBodyWalker::applyMotion(const InputControl& input) {
     }
 }
 
+void FPSRigidBodyWalker::OnCollisionEnter(const engine::Collision& collision) {
+    ridePlatform(collision);
+}
+
+void FPSRigidBodyWalker::ridePlatform(const engine::Collision& collision) {
+    engine::GameObject* other = collision.gameObject();
+    const engine::CapsuleCollider* body = capsule.get();
+    if (playerParented || !other || !body) return;
+    if (!other->getComponent<MovingPlatform>() && !other->getComponent<MovingElevator>()) return;
+    const float bottom = transform().position().y - body->radius();
+    bool underFoot = false;
+    for (const engine::ContactPoint& contact : collision.contacts)
+        underFoot = underFoot ||
+                    (contact.point.y - bottom < capsuleCheckRadius && surfaceAngle(contact.normal) < 70.0f);
+    if (!underFoot) return;
+    engine::Transform& platform = other->transform();
+    transform().setParent(&platform);
+    if (engine::GameObject* cam = CameraObj.get()) {
+        cam->transform().setParent(&platform);
+        cam->transform().setLocalScale(Vector3::one());
+    }
+    if (engine::GameObject* model = PlayerCharacterObj.get()) model->transform().setParent(&platform);
+    ridingOn = other;
+    playerParented = true;
+}
+
+void FPSRigidBodyWalker::leavePlatform() {
+    const FPSPlayer* player = FPSPlayerComponent.get();
+    engine::Transform* home =
+        (player && player->removeTemplateRoot) || !mainObj ? nullptr : &mainObj->transform();
+    transform().setParent(home);
+    if (engine::GameObject* cam = CameraObj.get()) {
+        cam->transform().setParent(nullptr);
+        cam->transform().setLocalScale(Vector3::one());
+    }
+    if (engine::GameObject* model = PlayerCharacterObj.get()) model->transform().setParent(nullptr);
+    ridingOn = nullptr;
+    playerParented = false;
+}
+
 void FPSRigidBodyWalker::OnCollisionStay(const engine::Collision& collision) {
+    ridePlatform(collision);
     const engine::CapsuleCollider* body = capsule.get();
     if (!body) return;
     const float bottom = transform().position().y - body->radius();
@@ -524,7 +567,8 @@ void FPSRigidBodyWalker::OnCollisionStay(const engine::Collision& collision) {
     }
 }
 
-void FPSRigidBodyWalker::OnCollisionExit(const engine::Collision& /*collision*/) {
+void FPSRigidBodyWalker::OnCollisionExit(const engine::Collision& collision) {
+    if (playerParented && (collision.gameObject() == ridingOn.get() || !ridingOn)) leavePlatform();
     parentState = false;
     inWater = false;
     capsuleTooSteep = false;

@@ -210,6 +210,8 @@ class FPSRigidBodyWalker : public engine::Component {
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    // Riding: standing on an object with MovingPlatform or MovingElevator makes the player its child.
+    void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionStay(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
     int executionOrder() const override { return -80; }
@@ -218,6 +220,7 @@ class FPSRigidBodyWalker : public engine::Component {
     bool capsuleTooSteep = false;
     bool rayTooSteep = false;
     bool wasAirborne = false;
+    engine::Ref<engine::GameObject> ridingOn;
 
     bool playerCanMove() const;
     void readMovementInput(const InputControl& input, float dt);
@@ -228,6 +231,8 @@ class FPSRigidBodyWalker : public engine::Component {
     void updateSprint(const InputControl& input, float dt);
     void updateSpeed(float dt);
     void applyMotion(const InputControl& input);
+    void ridePlatform(const engine::Collision& collision);
+    void leavePlatform();
     void setVerticalSpeedFromView(const InputControl& input);
     void driftInWater(float dt);
     void updateDrowning();

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Time.h"
 #include "player/GamePlayFixture.h"
+#include "player/MovingPlatform.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -186,4 +187,32 @@ TEST_F(FPSRigidBodyWalkerTest, HoldingBreathTooLongDrownsAndBreathingAgainGasps)
     engine.step();
     EXPECT_FALSE(walker().drowning);
     EXPECT_EQ(engine.module<engine::AudioMixer>().count(engine::AudioAction::Play, "pl/gasp"), 1);
+}
+
+TEST_F(FPSRigidBodyWalkerTest, StandingOnAMovingPlatformCarriesThePlayerAndSteppingOffRestoresItsParent) {
+    engine::GameObject& platform = engine.createObject("Platform");
+    platform.transform().setPosition({-30.0f, 0.25f, -30.0f});
+    platform.addComponent<engine::BoxCollider>().setSize({4.0f, 0.5f, 4.0f});
+    platform.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    platform.addComponent<MovingPlatform>();
+    teleport({-30.0f, 0.5f + 0.45f + 0.05f, -30.0f});
+    engine.runFor(0.5);
+    ASSERT_TRUE(walker().playerParented);
+    EXPECT_EQ(player->parent(), &platform.transform());
+    const Vector3 before = player->position();
+    for (int i = 0; i < 64; ++i) {  // 1 m along the world diagonal in a second
+        platform.transform().setPosition(platform.transform().position() +
+                                         Vector3(-1.0f, 0.0f, 1.0f) * (1.0f / 64.0f));
+        engine.step();
+    }
+    EXPECT_NEAR(player->position().x - before.x, -1.0f, 0.25f);
+    EXPECT_NEAR(player->position().z - before.z, 1.0f, 0.25f);
+
+    look().rotationX = 90.0f;  // walk off to the east
+    Input::setButton("Forward", true);
+    engine.runFor(1.5);
+    Input::setButton("Forward", false);
+    engine.runFor(0.5);
+    EXPECT_FALSE(walker().playerParented);
+    EXPECT_EQ(player->parent(), nullptr);
 }
