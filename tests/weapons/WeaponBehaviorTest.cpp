@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Ui.h"
 #include "player/GamePlayFixture.h"
 #include "weapons/AutoFireControl.h"
 #include "weapons/Ironsights.h"
@@ -298,4 +299,31 @@ TEST_F(ArsenalFixture, AReturnSlotNoLongerOwnedFallsBackToTheWeaponHeldBeforeThe
     engine.runFor(3.0);
     EXPECT_EQ(weapons->currentWeapon, 1);
     EXPECT_TRUE(slot(1).gameObject().activeSelf());
+}
+
+TEST_F(ArsenalFixture, TheHudsButtonsFireReloadAndChangeWeaponsAndTheReadoutFollowsTheClip) {
+    ValuesSaver::DamageValue = 20;
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    store().setInt("ISWeaponPurchasedSMG", 1);
+    load();
+    CharacterDamage& dummy = target();
+    engine.step();
+    ASSERT_TRUE(engine::Ui::pointerDown("HUD/Controls/Firebutton01"));
+    engine.runFor(0.1);
+    engine::Ui::pointerUp("HUD/Controls/Firebutton01");
+    engine.runFor(0.3);
+    EXPECT_EQ(dummy.hitPoints, 980.0f);  // a living target keeps the on-screen fire down
+    EXPECT_EQ(engine::Ui::text("HUD/Readouts/AmmoText"), "11 / 96");
+
+    engine::Ui::pointerDown("HUD/Controls/ReloadButton");
+    engine.step();
+    engine::Ui::pointerUp("HUD/Controls/ReloadButton");
+    engine.runFor(1.6);
+    EXPECT_EQ(engine::Ui::text("HUD/Readouts/AmmoText"), "12 / 95");
+
+    engine::Ui::pointerDown("HUD/Controls/GunChangeButton");
+    engine.step();
+    engine::Ui::pointerUp("HUD/Controls/GunChangeButton");
+    engine.runFor(1.0);
+    EXPECT_EQ(current().weaponName, "SMG");
 }
