@@ -14,6 +14,7 @@
 #include "missions/ObjectPoolManager.h"
 #include "missions/UITextController.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
@@ -187,6 +188,10 @@ TEST_F(DamageArena, ARaptorDiesIntoARagdollThatIsRemovedAfterItsStayTime) {
     EXPECT_TRUE(registry->Npcs.empty());
     engine.step();
     for (auto& b : hp(ai).bodies) EXPECT_FALSE(b->isKinematic());
+    engine.step();
+    auto joints = ai.gameObject().getComponentsInChildren<engine::CharacterJoint>(true);
+    ASSERT_EQ(joints.size(), 2u);
+    for (auto* j : joints) EXPECT_TRUE(j->active()) << "the bones hang together as a chain";
     EXPECT_FALSE(ai.objectWithAnims->getComponent<engine::Animator>()->enabled());
     engine.runFor(3.5);
     EXPECT_TRUE(body) << "still lying there";

@@ -22,6 +22,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -327,6 +328,16 @@ void buildSpecies(engine::GameObject& root, const Species& s, bool armoured) {
         // While alive the bones are parts of the character's body; the ragdoll switches them on.
         body.setEnabled(false);
         bones[bone] = &b;
+    }
+    // The ragdoll's chain: each bone after the first hangs on the one before it (Pelvis, Chest, Head), joined
+    // half way between them; the joints work once the bones are bodies of their own.
+    for (std::size_t i = 1; i < s.ragdoll.size(); ++i) {
+        engine::GameObject& bone = *bones[s.ragdoll[i]];
+        engine::GameObject& previous = *bones[s.ragdoll[i - 1]];
+        auto& joint = bone.addComponent<engine::CharacterJoint>();
+        joint.connectedBody = previous.getComponent<engine::Rigidbody>();
+        joint.anchor = (previous.transform().localPosition() - bone.transform().localPosition()) * 0.5f;
+        joint.axis = Vector3::forward();
     }
     for (const Zone& z : s.zones) {
         engine::GameObject* owner = bones.count(z.body) ? bones[z.body] : &model;
