@@ -1,7 +1,7 @@
 // The five species as templates. Each root (layer 13) carries, in this order: the navigation agent, the
-// brain, its attack, the hit points, the skin changer, an audio source (the attack's) and a kinematic
-// body of the whole character. "Model" holds the animator, the skinned mesh and the bones; each
-// body-part bone has a collider (tag "Flesh", layer 13) with its damage multiplier. Ragdoll species have
+// brain, its attack, the hit points, the skin changer, the target indicator, an audio source (the attack's)
+// and a kinematic body of the whole character. "Model" holds the animator, the skinned mesh and the bones;
+// each body-part bone has a collider (tag "Flesh", layer 13) with its damage multiplier. Ragdoll species have
 // several bone bodies and are removed some seconds after death; the Horned is replaced by a corpse.
 
 #include <map>
@@ -16,6 +16,7 @@
 #include "enemies/NPCMaterialChanger.h"
 #include "enemies/RaptorSoundEffects.h"
 #include "enemies/RemoveBody.h"
+#include "missions/IndicatorTarget.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -257,6 +258,7 @@ void buildSpecies(engine::GameObject& root, const Species& s, bool armoured) {
     auto& attack = root.addComponent<NPCAttack>();
     auto& damage = root.addComponent<CharacterDamage>();
     auto& skins = root.addComponent<NPCMaterialChanger>();
+    root.addComponent<IndicatorTarget>();
     auto& voice = root.addComponent<engine::AudioSource>();
     auto& character = root.addComponent<engine::Rigidbody>();
 
