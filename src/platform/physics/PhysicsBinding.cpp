@@ -81,7 +81,13 @@ void PhysicsWorld::Impl::bind(Collider& c) {
     } else {
         o->setActivationState(ISLAND_SLEEPING);
         if (movedSince) c.movable_ = true;
-        if (!c.movable_) staticTreeDirty = true;
+        if (!c.movable_) {
+            if (!staticTreeDirty && freshStatics.size() < kFreshStaticsLimit) {
+                freshStatics.push_back(&c);
+            } else {
+                staticTreeDirty = true;
+            }
+        }
     }
     bucketsDirty = true;
 }
@@ -103,7 +109,14 @@ void PhysicsWorld::Impl::unbind(Collider& c) {
     }
     if (!c.body_ && c.navigationStatic && c.shape_) ++staticGeometryVersion;
     if (c.object_) {
-        if (!c.body_ && !c.movable_) staticTreeDirty = true;
+        if (!c.body_ && !c.movable_) {
+            const auto fresh = std::find(freshStatics.begin(), freshStatics.end(), &c);
+            if (fresh != freshStatics.end()) {
+                freshStatics.erase(fresh);
+            } else {
+                staticTreeDirty = true;  // the tree holds its object, which goes now
+            }
+        }
         wakeTouching(c.object_);
         world.removeCollisionObject(c.object_);
         delete c.object_;

@@ -356,6 +356,7 @@ bool PhysicsWorld::checkCapsule(const Vector3& a, const Vector3& b, float radius
 
 void PhysicsWorld::Impl::rebuildStaticTree() {
     staticTreeDirty = false;
+    freshStatics.clear();
     std::vector<StaticQueryTree::Item> items;
     for (Collider* c : colliders) {
         if (!c->object_ || c->body_ || c->movable_) continue;
@@ -390,11 +391,20 @@ void PhysicsWorld::Impl::forEachMoving(std::uint32_t mask, F&& f) {
     }
 }
 
+template <class F>
+void PhysicsWorld::Impl::forEachUntreed(std::uint32_t mask, F&& f) {
+    for (Collider* c : freshStatics) {
+        const btBroadphaseProxy* proxy = c->object_->getBroadphaseHandle();
+        if (proxy && (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask)) f(c->object_);
+    }
+    forEachMoving(mask, f);
+}
+
 void PhysicsWorld::Impl::castRay(const btVector3& from, const btVector3& to, std::uint32_t mask,
                                  bool triggers, btCollisionWorld::RayResultCallback& cb) {
     staticTree.segment(from, to, btVector3(0, 0, 0), mask, triggers, cb.m_closestHitFraction,
                        [&](const StaticQueryTree::Item& it) { rayObject(it.object, from, to, cb); });
-    forEachMoving(mask, [&](btCollisionObject* o) {
+    forEachUntreed(mask, [&](btCollisionObject* o) {
         const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
         if (!proxy || !proxyMatches(proxy, mask, triggers)) return;
         if (!segmentTouchesBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax, cb.m_closestHitFraction)) return;
@@ -416,7 +426,7 @@ void PhysicsWorld::Impl::castShape(const btConvexShape& shape, const btTransform
     };
     staticTree.segment(from, to, grow, mask, triggers, cb.m_closestHitFraction,
                        [&](const StaticQueryTree::Item& it) { test(it.object); });
-    forEachMoving(mask, [&](btCollisionObject* o) {
+    forEachUntreed(mask, [&](btCollisionObject* o) {
         const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
         if (!proxy || !proxyMatches(proxy, mask, triggers)) return;
         if (!segmentTouchesBox(from, to, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow,
@@ -430,7 +440,7 @@ template <class F>
 void PhysicsWorld::Impl::overlapBox(const btVector3& min, const btVector3& max, std::uint32_t mask,
                                     bool triggers, F&& f) {
     staticTree.overlap(min, max, mask, triggers, [&](const StaticQueryTree::Item& it) { f(it.object); });
-    forEachMoving(mask, [&](btCollisionObject* o) {
+    forEachUntreed(mask, [&](btCollisionObject* o) {
         const btBroadphaseProxy* p = o->getBroadphaseHandle();
         if (!p) return;
         if (p->m_aabbMin.x() > max.x() || p->m_aabbMax.x() < min.x() || p->m_aabbMin.y() > max.y() ||

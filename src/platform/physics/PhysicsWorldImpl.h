@@ -103,6 +103,10 @@ struct PhysicsWorld::Impl {
     // Queries: the statics code never moved, in a tree of their own; the rest by layer (above).
     StaticQueryTree staticTree;
     bool staticTreeDirty = true;
+    // Statics that joined since the tree was built (pooled marks and props appearing): tested one by one
+    // until there are too many, so that one joining does not rebuild the whole tree.
+    std::vector<Collider*> freshStatics;
+    static constexpr std::size_t kFreshStaticsLimit = 64;
     unsigned queryStamp = 0;  // marks objects already visited by the current query
 
     // Events.
@@ -262,6 +266,9 @@ struct PhysicsWorld::Impl {
     // The bodies (with their riders) and moved statics on the mask's layers, each once.
     template <class F>
     void forEachMoving(std::uint32_t mask, F&& f);
+    // Those and the fresh statics: every candidate the tree does not hold.
+    template <class F>
+    void forEachUntreed(std::uint32_t mask, F&& f);
     // A ray or a convex shape's sweep against the candidates, through the callback's rules.
     void castRay(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers,
                  btCollisionWorld::RayResultCallback& cb);

@@ -492,3 +492,26 @@ TEST(Rigidbodies, FrictionCombineSwitchesAtRunTime) {
     e.runFrames(35);
     EXPECT_LT(rb.velocity().x, 1.0f) << slippery;  // friction 1 nearly stops it in 0.7 s
 }
+
+TEST(PhysicsQueries, CollidersJoiningAndLeavingBetweenQueriesAreSeenByTheNext) {
+    Engine e{EngineOptions::atFrameTime(kStep)};
+    box(e, "floor", {0, -0.5f, 0}, {200, 1, 200});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, hit, 10.0f));
+    // Posts appearing one by one along x (more of them than are kept outside the query tree), each hit by
+    // the next ray, until some leave again.
+    std::vector<BoxCollider*> posts;
+    for (int i = 0; i < 100; ++i) {
+        posts.push_back(
+            &box(e, "post" + std::to_string(i), {static_cast<float>(i) * 2.0f, 1, 10}, {1, 2, 1}));
+        ASSERT_TRUE(Physics::raycast({static_cast<float>(i) * 2.0f, 1, 0}, {0, 0, 1}, hit, 20.0f)) << i;
+        EXPECT_STREQ(nameOf(hit), ("post" + std::to_string(i)).c_str());
+    }
+    for (int i = 0; i < 100; i += 3) posts[static_cast<std::size_t>(i)]->gameObject().setActive(false);
+    for (int i = 0; i < 100; ++i) {
+        const bool there = i % 3 != 0;
+        EXPECT_EQ(Physics::raycast({static_cast<float>(i) * 2.0f, 1, 0}, {0, 0, 1}, hit, 20.0f), there) << i;
+        EXPECT_EQ(Physics::overlapSphere({static_cast<float>(i) * 2.0f, 1, 10}, 0.3f).size(),
+                  there ? 1u : 0u);
+    }
+}
