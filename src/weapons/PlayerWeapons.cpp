@@ -232,6 +232,30 @@ void PlayerWeapons::selectNext() {
     }
 }
 
+void PlayerWeapons::selectPrevious() {
+    const int count = static_cast<int>(weaponOrder.size());
+    for (int step = 1; step < count; ++step) {
+        const int slot = ((currentWeapon - step) % count + count) % count;
+        const WeaponBehavior* weapon = record(slot, false);
+        if (weapon && weapon->haveWeapon && weapon->cycleSelect) {
+            startRoutine(SelectWeapon(slot));
+            return;
+        }
+    }
+}
+
+int PlayerWeapons::numberSelection() const {
+    const InputControl& input = *InputComponent;
+    if (input.holsterPress) return kUnarmedSlot;
+    const bool presses[] = {input.selectWeap1Press, input.selectWeap2Press, input.selectWeap3Press,
+                            input.selectWeap4Press, input.selectWeap5Press, input.selectWeap6Press,
+                            input.selectWeap7Press, input.selectWeap8Press, input.selectWeap9Press};
+    for (int n = 1; n <= 9; ++n) {
+        if (presses[n - 1] && static_cast<int>(weaponOrder.size()) > n) return n;
+    }
+    return -1;
+}
+
 void PlayerWeapons::Update() {
     const float now = Time::time();
     const InputControl* input = InputComponent.get();
@@ -242,7 +266,15 @@ void PlayerWeapons::Update() {
         (walker->grounded || !walker->sprintActive) && !switching && !input->toggleCameraHold &&
         (!(current && current->shooting) || (player && player->hitPoints < 1.0f)) && !walker->holdingObject &&
         !sprintSwitching) {
-        if (input->selectNextPress || (dropWeapon && totalWeapons > 0)) selectNext();
+        const bool rotating = CameraControlComponent && CameraControlComponent->rotating;
+        if ((input->mouseWheel < 0.0f && !rotating) || input->selectPrevPress || input->xboxDpadLeftPress) {
+            selectPrevious();
+        } else if ((input->mouseWheel > 0.0f && !rotating) || input->selectNextPress ||
+                   input->xboxDpadRightPress || (dropWeapon && totalWeapons > 0)) {
+            selectNext();
+        } else if (const int slot = numberSelection(); slot >= 0 && slot != currentWeapon) {
+            startRoutine(SelectWeapon(slot));
+        }
     }
     switching = now < switchTime + kSwitchTime;
     sprintSwitching = now < sprintSwitchTime + 0.44f;

@@ -108,4 +108,7 @@ class PlayerWeapons : public engine::Component {
     bool owned(int slot) const;
     bool selectable(int slot) const;
     void selectNext();
+    void selectPrevious();
+    // The slot of the first number input pressed this frame (the holster input gives 0), or -1.
+    int numberSelection() const;
 };

@@ -95,6 +95,61 @@ void WeaponBehavior::cacheReferences() {
 
 void WeaponBehavior::Start() {
     if (!referencesReady_) cacheReferences();
+    recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
+    muzzleFlashReduction = projectileCount > 1 ? 2.0f : (semiAuto ? 3.5f : 6.5f);
+}
+
+void WeaponBehavior::updatePose() {
+    const FPSRigidBodyWalker& walker = *FPSWalkerComponent;
+    const InputControl& input = *InputComponent;
+    const FPSPlayer* player = FPSPlayerComponent.get();
+    if (walker.hideWeapon) {
+        CancelWeaponPull(false);
+        canShoot = !walker.climbing || !walker.lowerGunForClimb;
+        sprintState = canShoot;
+        return;
+    }
+    const bool aiming = player && player->zoomed && meleeSwingDelay <= 0.0f;
+    const bool forward = walker.forwardSprintOnly ? walker.inputY > 0.0f : walker.moving;
+    const bool sprintPose = ((walker.sprintActive && walker.canRun) || walker.prone) &&
+                            !(reloading() && !walker.sprintReload) && !walker.crouched && !aiming &&
+                            !walker.cancelSprint && !(!walker.grounded && walker.jumping) &&
+                            walker.fallingDistance <= 0.75f && !(input.fireHold && !walker.prone) && forward;
+    if (sprintPose) {
+        sprintState = false;
+        canShoot = false;
+    } else {
+        if (!sprintState) {
+            recoveryTime = Time::time();
+            sprintState = true;
+        }
+        canShoot = true;
+    }
+}
+
+void WeaponBehavior::switchFireMode() {
+    const InputControl& input = *InputComponent;
+    if (!input.fireModePress) {
+        fireModeState = true;
+        return;
+    }
+    if (!fireModeState || !canShoot || reloading() || !fireModeSelectable) return;
+    burstState = false;
+    burstShotsFired = 0;
+    const bool manyPellets = projectileCount > 1;
+    if (semiAuto) {
+        semiAuto = false;
+        muzzleFlashReduction = manyPellets ? 2.0f : 6.5f;
+        if (burstAndAuto && !burstFire) burstFire = true;
+    } else if (burstAndAuto && burstFire) {
+        burstFire = false;
+    } else {
+        semiAuto = true;
+        burstFire = burstFire && !burstAndAuto;
+        muzzleFlashReduction = manyPellets ? 2.0f : 3.5f;
+    }
+    fireModeState = false;
+    if (engine::AudioSource* fx = otherfx.get(); fx && noammoSnd) fx->playOneShot(noammoSnd, 1.0f);
 }
 
 void WeaponBehavior::InitializeWeapon() {
@@ -167,6 +222,8 @@ void WeaponBehavior::Update() {
     }
     if (now - shootStartTime > fireRate + 0.2f) bulletsJustFired = 0;
 
+    updatePose();
+    switchFireMode();
     fireByMode();
     if (now - shootStartTime > 0.2f) shooting = false;
 }
@@ -174,22 +231,24 @@ void WeaponBehavior::Update() {
 void WeaponBehavior::fireByMode() {
     const InputControl& input = *InputComponent;
     if (input.fireHold) {
-        if (!semiAuto && !burstFire) {
-            Fire();
+        if (semiAuto) {
+            if (!semiState) {
+                Fire();
+                semiState = true;
+            }
         } else if (burstFire) {
             if (!burstState && !burstHold) {
                 burstState = true;
                 burstHold = true;
             }
-        } else if (!semiState) {
+        } else {
             Fire();
-            semiState = true;
         }
     } else {
         semiState = false;
         burstHold = false;
     }
-    if (burstState && burstFire) {
+    if (burstState && burstFire && !semiAuto) {
         const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
         if (!canShoot || reloading() || (weapons && weapons->switching) || !ready()) {
             burstState = false;
@@ -221,6 +280,8 @@ void WeaponBehavior::Fire() {
     }
     const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
     if ((!canShoot || (weapons && weapons->switching)) && !meleeActive) return;
+    const bool thirdPersonView = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    if (!thirdPersonView && !meleeActive && Time::time() < recoveryTime + recoveryTimeAmt) return;
     if (!ready()) return;
 
     // The shot clock is the game clock, and the fire sound plays as the shot is taken.

@@ -64,6 +64,9 @@ class WeaponBehavior : public engine::Component {
     bool burstFire = false;
     int burstShots = 3;
     bool fireModeSelectable = false;
+    bool burstAndAuto = false;  // the mode cycle goes semi, burst, automatic
+    bool fireModeState = true;  // the fire-mode input was up since the last switch
+    float muzzleFlashReduction = 6.5f;
     int projectileCount = 1;
     float shotSpread = 0.0f;
     float shotSpreadAmt = 0.0f;
@@ -129,6 +132,9 @@ class WeaponBehavior : public engine::Component {
     float releaseTimer = 0.0f;
     float shakeMagnitude = 0.05f;
     bool cantFireState = true;
+    bool sprintState = true;         // false while in the sprint pose
+    float recoveryTime = 0.0f;       // when the sprint pose ended
+    float recoveryTimeAmt = 0.4f;    // a shot waits this long after the sprint pose (0.2 for pistols)
     bool sprintReloadState = false;  // the reload was asked for (or already completed by a cancel)
     int hitCount = 0;
     engine::Vector3 direction;            // the last shot direction
@@ -188,6 +194,8 @@ class WeaponBehavior : public engine::Component {
     bool ready() const;
     void cacheReferences();
     void fireByMode();
+    void updatePose();
+    void switchFireMode();
     void cancelReload();
     // The clip filled from the reserve, or the whole reserve when it is short.
     void fillMagazine();

@@ -327,3 +327,75 @@ TEST_F(ArsenalFixture, TheHudsButtonsFireReloadAndChangeWeaponsAndTheReadoutFoll
     engine.runFor(1.0);
     EXPECT_EQ(current().weaponName, "SMG");
 }
+
+TEST_F(ArsenalFixture, TheScrollWheelAndTheNumberInputsSelectWeaponsAndTheSearchWraps) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    store().setInt("ISWeaponPurchasedSMG", 1);
+    load();
+    ASSERT_EQ(weapons->currentWeapon, 1);
+    auto& input = *rig->playerObj->getComponent<InputControl>();
+    Input::setAxis("Mouse Scroll Wheel",
+                   -1.0f);  // previous: down from the pistol wraps past the top to the SMG
+    engine.step();
+    Input::setAxis("Mouse Scroll Wheel", 0.0f);
+    engine.runFor(1.0);
+    EXPECT_EQ(weapons->currentWeapon, 3);
+    input.selectWeap1Press = true;  // the number inputs have no control of their own; a caller sets them
+    engine.step();
+    input.selectWeap1Press = false;
+    engine.runFor(1.0);
+    EXPECT_EQ(weapons->currentWeapon, 1);
+}
+
+TEST_F(ArsenalFixture, TheSprintPoseBlocksFireAndAShotWaitsItsRecoveryAfterIt) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    Input::setButton("Forward", true);
+    Input::setButton("Sprint", true);
+    engine.runFor(0.5);
+    EXPECT_FALSE(current().canShoot);
+    Input::setButton("Sprint", false);
+    Input::setButton("Forward", false);
+    engine.step();
+    engine.step();
+    EXPECT_TRUE(current().canShoot);
+    current().Fire();  // within 0.2 s of the sprint pose: refused
+    EXPECT_EQ(current().bulletsLeft, 12);
+    engine.runFor(0.3);
+    current().Fire();
+    EXPECT_EQ(current().bulletsLeft, 11);
+}
+
+TEST_F(ArsenalFixture, TheFireModeCyclesASelectableWeaponBetweenItsModes) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    WeaponBehavior& rifle = slot(6);  // the burst rifle: selectable, bursts
+    rifle.haveWeapon = true;
+    weapons->startRoutine(weapons->SelectWeapon(6));
+    engine.runFor(1.0);
+    ASSERT_EQ(current().weaponName, "BurstRifle");
+    struct Mode {
+        bool semi;
+        bool burst;
+    };
+    auto press = [&] {
+        Input::tapButton("Fire Mode");
+        engine.runFor(0.2);
+        return Mode{current().semiAuto, current().burstFire};
+    };
+    const Mode first = press();  // burst -> semi-automatic
+    EXPECT_TRUE(first.semi);
+    Input::setButton("Fire", true);
+    engine.runFor(0.5);
+    Input::setButton("Fire", false);
+    engine.step();
+    EXPECT_EQ(current().bulletsLeft, 29);  // one shot per press
+    const Mode second = press();           // semi-automatic -> burst again (burst set in the editor)
+    EXPECT_FALSE(second.semi);
+    EXPECT_TRUE(second.burst);
+    Input::setButton("Fire", true);
+    engine.runFor(0.5);
+    Input::setButton("Fire", false);
+    engine.step();
+    EXPECT_EQ(current().bulletsLeft, 26);  // a burst of three per press
+}
