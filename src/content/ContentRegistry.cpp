@@ -5,6 +5,8 @@
 #include "content/SceneNames.h"
 #include "content/enemies/EnemyContent.h"
 #include "content/environments/DinoIsland.h"
+#include "content/environments/Environments.h"
+#include "content/missions/MissionTemplates.h"
 #include "content/rig/PlayerRig.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
@@ -21,6 +23,8 @@ void ContentRegistry::registerAll() {
     registerSceneFlowResets();
 
     registerServicesTemplates();
+    environment_content::registerEnvironments();
+    mission_content::registerMissionTemplates();
     registerEnemyTemplates();
     registerPlayerRigTemplates();
     registerDinoIsland();

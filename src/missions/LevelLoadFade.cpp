@@ -2,17 +2,37 @@
 
 #include <algorithm>
 
+#include "foundation/DataBaseStrings.h"
+#include "missions/GamePlayManager.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
+
+namespace {
+
+// The alpha of a fade after t of its length seconds; a length of 0 reads as fully faded in.
+float progress(float t, float length) {
+    return length > 0.0f ? std::clamp(t / length, 0.0f, 1.0f) : 0.0f;
+}
+
+}  // namespace
 
 void LevelLoadFade::FadeAndLoadLevel(const engine::Color& color, float fadeLength, bool fadeIn) {
     engine::GameObject* fade = LevelLoadFadeobj.get();
-    if (fade) {
-        fade->setLayer(kFadeLayer);
-        fade->setActive(true);
+    if (!fade) {
+        engine::Log::error("LevelLoadFade on {0}: no fade object; the {1} is skipped", name(),
+                           fadeIn ? "fade-in" : "fade-out");
+        if (!fadeIn) startRoutine("FadeOut", FadeOut(0.0f));
+        return;
     }
+    fade->setLayer(kFadeLayer);
     if (engine::Image* image = fadeImage.get()) image->setColor(color);
+    fade->setActive(true);
     if (fadeIn) {
         startRoutine("FadeIn", FadeIn(fadeLength));
     } else {
@@ -20,12 +40,51 @@ void LevelLoadFade::FadeAndLoadLevel(const engine::Color& color, float fadeLengt
     }
 }
 
-void LevelLoadFade::ResretPlayerInLevel(const engine::Vector3& /*deadPosition*/) {}
-
-engine::Routine LevelLoadFade::FadeIn(float /*fadeLength*/) {
-    co_return;
+engine::Routine LevelLoadFade::FadeOut(float fadeLength) {
+    auto setAlpha = [this](float a) {
+        if (engine::Image* i = fadeImage.get()) {
+            engine::Color c = i->color();
+            c.a = a;
+            i->setColor(c);
+        }
+    };
+    setAlpha(0.0f);
+    float t = 0.0f;
+    while (t < fadeLength) {
+        co_await engine::NextFrame();
+        t += engine::Time::deltaTime();
+        setAlpha(progress(t, fadeLength));
+    }
+    if (GamePlayManager* manager = GamePlayManager::_GamePlayManager.get()) {
+        if (engine::Engine::get().store().getInt(DataBaseStrings::IsResurgenceRewaded, 0) != 0) {
+            manager->showfailWindow();
+        } else {
+            manager->ShowResurgencePanel();
+        }
+    } else {
+        engine::Log::error(
+            "LevelLoadFade: no gameplay manager after the death fade; no revive offer or fail panel");
+    }
+    co_await engine::WaitForSeconds(kAfterFadeOut);
+    if (engine::GameObject* fade = LevelLoadFadeobj.get()) fade->setActive(false);
 }
 
-engine::Routine LevelLoadFade::FadeOut(float /*fadeLength*/) {
-    co_return;
+engine::Routine LevelLoadFade::FadeIn(float fadeLength) {
+    float t = 0.0f;
+    while (t < fadeLength) {
+        co_await engine::NextFrame();
+        // The first moments after a load stay black.
+        if (engine::Time::timeSinceLevelLoad() <= kFadeInHold) continue;
+        t += engine::Time::deltaTime();
+        if (engine::Image* image = fadeImage.get()) {
+            engine::Color c = image->color();
+            c.a = fadeLength > 0.0f ? 1.0f - progress(t, fadeLength) : 0.0f;
+            image->setColor(c);
+        }
+    }
+    if (engine::GameObject* fade = LevelLoadFadeobj.get()) fade->setActive(false);
+}
+
+void LevelLoadFade::ResretPlayerInLevel(const engine::Vector3& deadPosition) {
+    (void)deadPosition;
 }
