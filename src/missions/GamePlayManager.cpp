@@ -24,8 +24,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+#include "player/InputControl.h"
 #include "services/AddsCalling.h"
 #include "services/FbAnalytics.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
 
 engine::Ref<GamePlayManager> GamePlayManager::_GamePlayManager;
 
@@ -39,6 +44,9 @@ namespace {
 constexpr int kFreePlayIndex = 20;
 constexpr int kSpiderMode = 4;
 constexpr float kTrackPadLeft = 400.0f;  // the look area starts right of the joystick in auto-movement
+constexpr int kNearUseReach = 3;
+constexpr int kFarUseReach = 20;
+constexpr int kSpiderUseReach = 100;
 constexpr int kTargetFrameRate = 600;
 constexpr float kIdleCoinTick = 1.0f;
 constexpr int kIdleTicksPerSave = 9;
@@ -216,6 +224,18 @@ void GamePlayManager::BuyBulletsByCoins(int coins) {
         return;
     }
     store().setInt(DataBaseStrings::Gold, gold - coins);
+    engine::Camera* camera = engine::Camera::main();
+    CameraControl* control = camera ? camera->getComponent<CameraControl>() : nullptr;
+    PlayerWeapons* weapons =
+        control && control->weaponObj ? control->weaponObj->getComponent<PlayerWeapons>() : nullptr;
+    if (WeaponBehavior* weapon = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr) {
+        weapon->ammo += weapon->maxAmmo;
+    } else {
+        engine::Log::error(
+            "GamePlayManager: no current weapon under the main camera's weaponObj; {0} coins paid for "
+            "no bullets",
+            coins);
+    }
     showMessage("Bullets Added!");
 }
 
@@ -245,6 +265,16 @@ void GamePlayManager::OnclickNo() {
     if (auto* pad = trackPad ? trackPad->getComponent<engine::RectTransform>() : nullptr) {
         pad->setOffsetMin({kTrackPadLeft, 0.0f});
     }
+    const int mode = storedMode();
+    if (FPSPlayer* player = fPSPlayer.get()) {
+        player->injectionDistance = (mode >= 0 && mode <= kSpiderMode) ? kNearUseReach : kFarUseReach;
+    }
+    if (InputControl* input = inputControl.get()) {
+        input->ActivateJoyStick();
+        input->AutoMovement = true;
+    } else {
+        engine::Log::error("GamePlayManager: no inputControl; automatic movement is not switched on");
+    }
     if (!levelControl) levelControl = engine::Engine::get().findObjectOfType<LevelControl>();
     if (LevelControl* control = levelControl.get()) {
         control->setEnemyValues();
@@ -255,6 +285,14 @@ void GamePlayManager::OnclickNo() {
 
 void GamePlayManager::OnclickYes() {
     engine::Time::setTimeScale(1.0f);
+    const int mode = storedMode();
+    if (FPSPlayer* player = fPSPlayer.get()) {
+        player->injectionDistance = (mode >= 0 && mode < kSpiderMode) ? kNearUseReach : kSpiderUseReach;
+    }
+    if (InputControl* input = inputControl.get()) {
+        input->DeactivateJoyStick();
+        input->AutoMovement = false;
+    }
     if (LevelControl* control = levelControl.get()) control->PlayMovingSound();
 }
 

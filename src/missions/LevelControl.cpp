@@ -18,6 +18,10 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Overlay.h"
+#include "player/FPSPlayer.h"
+#include "player/InputControl.h"
+#include "player/SmoothMouseLook.h"
+#include "weapons/WeaponBehavior.h"
 
 namespace {
 
@@ -71,9 +75,26 @@ void LevelControl::Start() {
                 "LevelControl on {0}: no player ({1}) or no StartPoint ({2}); the player stays put", name(),
                 Player.get() != nullptr, start != nullptr);
         }
+        if (_mode != kSpiderMode && start) {
+            SmoothMouseLook* look = FPSCamera ? FPSCamera->getComponent<SmoothMouseLook>() : nullptr;
+            if (look) {
+                look->rotationX = start->localEulerAngles().y;
+            } else {
+                engine::Log::error(
+                    "LevelControl on {0}: no look component on FPSCamera; the start heading is skipped",
+                    name());
+            }
+        }
 
         isPlaying = true;
         if (freePlay()) {
+            if (!myFpsPlayer) {
+                if (auto* player = engine::Engine::get().findObjectOfType<FPSPlayer>()) {
+                    player->hitPoints *= kFreePlayHealth;
+                    player->maximumHitPoints *= kFreePlayHealth;
+                    player->UpdateHealthTextValue();
+                }
+            }
             return;
         }
 
@@ -110,6 +131,7 @@ void LevelControl::holdStep() {
         return;
     }
     if (!check) return;
+    InputControl* input = inputControl.get();
     if (!audioPlayed && waveNo > 0) {
         if (_mode == kSpiderMode && isIncludeBoss) {
             for (int wave : bossWaveNo) {
@@ -125,9 +147,20 @@ void LevelControl::holdStep() {
     }
     if (currentDistance < 1.0f) ++currentDestinationNo;
     if (totalDistance > distanceToActivateEnemy) {
+        if (input && !input->AutoMovement) {
+            input->moveY = 1.0f;
+            input->sprintHold = true;
+        }
     } else if (_mode == kSpiderMode) {
+        if (input && input->AutoMovement) SoundGenerater(readyAudioClip);
         check = false;
         audioPlayed = false;
+        if (input) {
+            input->moveY = 0.0f;
+            input->lookX = 0.0f;
+            input->moving = false;
+            input->sprintHold = false;
+        }
         currentDestinationNo = 0;
         if (ready <= 0) {
             SoundGenerater(readyAudioClip);
@@ -258,6 +291,7 @@ void LevelControl::UpdateEnemiesCount() {
 }
 
 void LevelControl::setEnemyValues() {
+    WeaponBehavior* weapon = wpB ? wpB->getComponentInChildren<WeaponBehavior>(true) : nullptr;
     for (const EnemyWave& wave : enemyWave) {
         for (const auto& ref : wave.enemyRefrence) {
             engine::GameObject* enemy = ref.get();
@@ -273,6 +307,7 @@ void LevelControl::setEnemyValues() {
             }
             for (LocationDamage* part : enemy->getComponentsInChildren<LocationDamage>(true)) {
                 part->levelcontrol = this;
+                if (wpB) part->weaponBehavior = weapon;
             }
         }
     }
@@ -361,6 +396,10 @@ engine::Routine LevelControl::WaitForRedAlertToHide() {
 
 engine::Routine LevelControl::OffRotInput() {
     co_await engine::WaitForSeconds(1.0f);
+    if (InputControl* input = inputControl.get()) {
+        input->moving = false;
+        input->lookX = 0.0f;
+    }
 }
 
 // ---- helpers --------------------------------------------------------------------------------------------

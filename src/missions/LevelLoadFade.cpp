@@ -12,6 +12,12 @@
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/SmoothMouseLook.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
 
 namespace {
 
@@ -86,5 +92,31 @@ engine::Routine LevelLoadFade::FadeIn(float fadeLength) {
 }
 
 void LevelLoadFade::ResretPlayerInLevel(const engine::Vector3& deadPosition) {
-    (void)deadPosition;
+    engine::Camera* camera = engine::Camera::main();
+    CameraControl* control = camera ? camera->getComponent<CameraControl>() : nullptr;
+    engine::GameObject* playerObj = control ? control->playerObj.get() : nullptr;
+    FPSPlayer* player = playerObj ? playerObj->getComponent<FPSPlayer>() : nullptr;
+    if (!player) {
+        engine::Log::error(
+            "LevelLoadFade: no player under the main camera's CameraControl (camera {0}, control {1}); "
+            "the revive is skipped",
+            camera != nullptr, control != nullptr);
+        return;
+    }
+    player->HealPlayer(player->maximumHitPoints - player->hitPoints, false, true);
+    engine::GameObject* weaponObj = control->weaponObj.get();
+    PlayerWeapons* weapons = weaponObj ? weaponObj->getComponent<PlayerWeapons>() : nullptr;
+    if (WeaponBehavior* weapon = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr) {
+        weapon->ammo += weapon->maxAmmo;
+    } else {
+        engine::Log::error(
+            "LevelLoadFade: no current weapon on the main camera's weaponObj; no ammunition refill");
+    }
+    if (SmoothMouseLook* look = player->MouseLookComponent.get()) look->setEnabled(true);
+    if (auto* body = playerObj->getComponent<engine::Rigidbody>()) body->setFreezeRotation(true);
+    if (auto* walker = playerObj->getComponent<FPSRigidBodyWalker>()) {
+        walker->transform().setPosition(deadPosition);
+    } else {
+        playerObj->transform().setPosition(deadPosition);
+    }
 }

@@ -5,6 +5,7 @@
 #include "foundation/DataBaseStrings.h"
 #include "missions/LevelControl.h"
 #include "platform/core/Log.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Engine.h"
@@ -77,6 +78,9 @@ bool LevelManager::buildMission() {
     if (const engine::ObjectTemplate* t = engine::Resources::load(environment)) {
         environmentObject = e.instantiate(*t);
         if (environmentObject) environmentObject->setActive(true);
+        // The dinosaurs walk on the environment's mesh, and free play creates its first ones while the
+        // mission object is created below: bake now.
+        engine::NavigationWorld::get().bake();
     } else {
         engine::Log::error("Resource not found: {0}", environment);
     }

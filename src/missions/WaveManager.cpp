@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Graphic.h"
+#include "player/FPSPlayer.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void setWave(const engine::Ref<WaveText>& text, int wave, int remaining) {
 }  // namespace
 
 void WaveManager::Start() {
+    if (!FPSPlayerComponent) FPSPlayerComponent = engine::Engine::get().findObjectOfType<FPSPlayer>();
     auto& source = gameObject().addComponent<engine::AudioSource>();
     source.setSpatialBlend(0.0f);
     asource = &source;

@@ -207,7 +207,7 @@ TEST(GamePlayManagersContentTest, TheManagersCarryTheirTablesAndTheHudWhatTheMis
     EXPECT_NE(hud->getComponentInChildren<engine::HudNavigationOverlay>(true), nullptr);
     EXPECT_TRUE(m->levelLoadFade);
     EXPECT_TRUE(m->autoFire);
-    EXPECT_TRUE(m->autoFire->isOn());
+    EXPECT_FALSE(m->autoFire->isOn());  // the fire buttons show at the start
     EXPECT_EQ(m->MainMenuSceneName, "GameUI");
     EXPECT_EQ(m->enemyKillRewardValue, 20);
     EXPECT_EQ(m->headShotRewardValue, 10);

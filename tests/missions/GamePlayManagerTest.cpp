@@ -22,13 +22,13 @@ TEST_F(GamePlayManagerTest, PauseStopsTimeAndThePanelsButtonsBringItBack) {
     EXPECT_TRUE(shown("pausePanel"));
     EXPECT_TRUE(m.PauseCheck);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    click("Play");
+    click("PlayButton");
     EXPECT_FALSE(shown("pausePanel"));
     EXPECT_FALSE(m.PauseCheck);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 
     m.Setting_Press("Pause");
-    click("Resume");
+    click("ResumeButton");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     m.Setting_Press("Setting");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
@@ -45,8 +45,8 @@ TEST_F(GamePlayManagerTest, EveryExitGoesThroughTheLoadingSceneWithItsTarget) {
         int selectedAfter;
     };
     const Case cases[] = {
-        {"Home", 3, 0, "GameUI", 3},
-        {"Restart", 3, 0, "MissionTestScene", 3},
+        {"HomeButton", 3, 0, "GameUI", 3},
+        {"RestartButton", 3, 0, "MissionTestScene", 3},
         {"Next", 3, 4, "MissionTestScene", 4},
         {"Next", 19, 20, "MissionTestScene", 19},  // after the twentieth mission the same one restarts
     };
@@ -85,7 +85,7 @@ TEST_F(GamePlayManagerTest, TheNextButtonShowsOnlyBelowTheTwentiethMission) {
 TEST_F(GamePlayManagerTest, BuyingAmmunitionTakesItsPriceOrSaysThereAreNotEnoughCoins) {
     GamePlayManager& m = started();
     store().setInt("Gold", 150);
-    click("Buy");
+    click("BuyButton");
     EXPECT_EQ(gold(), 150);
     EXPECT_EQ(hudText("FloatingMessage"), "Not Enough Coins!");
     store().setInt("Gold", 450);

@@ -130,14 +130,14 @@ TEST_F(MissionEndTest, TheDoubledRewardPaysTheTotalOnceMoreAndOnlyOnce) {
     GamePlayManager& m = started();
     win(m, 10, 4, 1, false);
     ASSERT_EQ(gold(), 840);
-    click("Double");
+    click("DoubleButton");
     EXPECT_TRUE(m.doublecoin);
     watch();
     EXPECT_EQ(gold(), 1680);  // paid equals shown
     EXPECT_EQ(m.k_totalCoins, 1680);
     EXPECT_EQ(hudText("winCoinMainValueText").empty(), false);
     EXPECT_FALSE(m.doublecoin);
-    click("Double");
+    click("DoubleButton");
     watch();
     EXPECT_EQ(gold(), 1680);
     EXPECT_EQ(m.k_totalCoins, 1680);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Layers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Terrain.h"
 #include "platform/scene/Engine.h"
@@ -16,13 +17,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-// The content's physics layers that the environments use.
-namespace Layers {
-constexpr int Default = 0;    // obstacles
-constexpr int Ground = 10;    // walkable ground
-constexpr int Boundary = 20;  // invisible walls
-}  // namespace Layers
 
 constexpr std::string_view kIsland = "Assets/DINOISLAND";
 constexpr std::string_view kDesert = "Assets/DINODesert";

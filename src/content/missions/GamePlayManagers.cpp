@@ -6,21 +6,26 @@
 #include "content/menu/MenuWidgets.h"
 #include "enemies/EnemyAudioSourceDisabler.h"
 #include "foundation/CurrencyCounter.h"
+#include "foundation/DataBaseStrings.h"
 #include "foundation/MenuSoundController.h"
 #include "missions/GamePlayManager.h"
 #include "missions/LevelLoadFade.h"
 #include "missions/LevelManager.h"
 #include "missions/PausePanelSoundHandler.h"
+#include "missions/UITextController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Engine.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Ui.h"
+#include "player/FPSPlayer.h"
+#include "player/InputControl.h"
 
 namespace mission_content {
 namespace {
@@ -44,15 +49,15 @@ engine::GameObject* findUnder(engine::GameObject& root, std::string_view name) {
     return nullptr;
 }
 
-engine::GameObject* required(engine::GameObject* root, std::string_view name) {
-    engine::GameObject* found = nullptr;
-    if (root) {
-        found = findUnder(*root, name);
-    } else {
-        for (engine::GameObject* o : engine::Engine::get().rootObjects()) {
-            if ((found = findUnder(*o, name))) break;
-        }
+engine::GameObject* findRoot(std::string_view name) {
+    for (engine::GameObject* o : engine::Engine::get().rootObjects()) {
+        if (engine::GameObject* found = findUnder(*o, name)) return found;
     }
+    return nullptr;
+}
+
+engine::GameObject* required(engine::GameObject* root, std::string_view name) {
+    engine::GameObject* found = root ? findUnder(*root, name) : findRoot(name);
     if (!found) engine::Log::error("GamePlay content: no object \"{0}\"; its link stays empty", name);
     return found;
 }
@@ -125,7 +130,7 @@ void buildMessages(GamePlayManager& m, engine::GameObject& hud) {
     m.buyBulletsPanel = &buy;
     text(buy, "BuyText", "Out of ammunition: " + std::to_string(kPrices.ammunition) + " coins");
     button(
-        buy, "Buy", m, [&m] { m.BuyBulletsByCoins(kPrices.ammunition); },
+        buy, "BuyButton", m, [&m] { m.BuyBulletsByCoins(kPrices.ammunition); },
         "GamePlayManager.BuyBulletsByCoins");
 
     engine::GameObject& timer = panel(hud, "FreeplayTimereAd", false);
@@ -138,15 +143,17 @@ void buildPausePanel(GamePlayManager& m, PausePanelSoundHandler& sounds, engine:
     engine::GameObject& pause = panel(hud, "pausePanel", false);
     m.pausePanel = &pause;
     button(
-        pause, "Play", m, [&m] { m.Setting_Press("Play"); }, "GamePlayManager.Setting_Press(Play)");
+        pause, "PlayButton", m, [&m] { m.Setting_Press("Play"); }, "GamePlayManager.Setting_Press(Play)");
     button(
-        pause, "Resume", m, [&m] { m.Resume(); }, "GamePlayManager.Resume");
+        pause, "ResumeButton", m, [&m] { m.Resume(); }, "GamePlayManager.Resume");
     engine::Button& home = button(
-        pause, "Home", m, [&m] { m.BackToHomeFromPausePanel(); }, "GamePlayManager.BackToHomeFromPausePanel");
+        pause, "HomeButton", m, [&m] { m.BackToHomeFromPausePanel(); },
+        "GamePlayManager.BackToHomeFromPausePanel");
     home.onClick.add(
         m, [&m] { m.Setting_Press("Home"); }, "GamePlayManager.Setting_Press(Home)");
     engine::Button& restart = button(
-        pause, "Restart", m, [&m] { m.AnalyticsRestartEvent(); }, "GamePlayManager.AnalyticsRestartEvent");
+        pause, "RestartButton", m, [&m] { m.AnalyticsRestartEvent(); },
+        "GamePlayManager.AnalyticsRestartEvent");
     restart.onClick.add(
         m, [&m] { m.RestartBtn(); }, "GamePlayManager.RestartBtn");
     m.SkipLevelButtonInPause =
@@ -166,14 +173,15 @@ void buildPausePanel(GamePlayManager& m, PausePanelSoundHandler& sounds, engine:
         },
         "EnemyAudioSourceDisabler.TurnEnemiesAudioSourcesOnOff");
     button(
-        pause, "Quit", m, [&m] { m.QuitApp(); }, "GamePlayManager.QuitApp");
+        pause, "QuitButton", m, [&m] { m.QuitApp(); }, "GamePlayManager.QuitApp");
     m.GamePausePanel = &panel(hud, "GamePausePanel", false);
 }
 
 // Home from the win and fail panels: the analytics event, then the way home.
 void homeButton(GamePlayManager& m, engine::GameObject& parent) {
     engine::Button& home = button(
-        parent, "Home", m, [&m] { m.BackToHomeFromWinFail(); }, "GamePlayManager.BackToHomeFromWinFail");
+        parent, "HomeButton", m, [&m] { m.BackToHomeFromWinFail(); },
+        "GamePlayManager.BackToHomeFromWinFail");
     home.onClick.add(
         m, [&m] { m.Setting_Press("Home"); }, "GamePlayManager.Setting_Press(Home)");
 }
@@ -196,7 +204,7 @@ void buildWinPanels(GamePlayManager& m, engine::GameObject& hud) {
     m.TotalGemsText = &text(win, "TotalGemsText");
     m.HeaderGemText = &text(win, "HeaderGemText");
     button(
-        win, "Double", m, [&m] { m.doubleRewardCoins(); }, "GamePlayManager.doubleRewardCoins");
+        win, "DoubleButton", m, [&m] { m.doubleRewardCoins(); }, "GamePlayManager.doubleRewardCoins");
     m.RWGemButton =
         &button(
              win, "RWGemButton", m, [&m] { m.AddGemsRW_Clicked(); }, "GamePlayManager.AddGemsRW_Clicked")
@@ -252,7 +260,7 @@ void buildFailPanels(GamePlayManager& m, engine::GameObject& hud) {
              .gameObject();
     homeButton(m, fail);
     button(
-        fail, "Restart", m, [&m] { m.RestartBtn(); }, "GamePlayManager.RestartBtn");
+        fail, "RestartButton", m, [&m] { m.RestartBtn(); }, "GamePlayManager.RestartBtn");
 
     engine::GameObject& revive = panel(hud, "resurgencePanel", false);
     m.resurgencePanel = &revive;
@@ -269,7 +277,7 @@ void buildFailPanels(GamePlayManager& m, engine::GameObject& hud) {
 
 // The HUD's pieces the mission reads and a HUD may not carry yet, made here when they are missing: the
 // navigation overlay (the mission does not start without it), the enemy counter, the auto-fire toggle
-// (on at the start) and the pause button.
+// (off at the start: the fire buttons show and fire by hand) and the pause button.
 void completeHud(GamePlayManager& m, engine::GameObject& hud) {
     if (!hud.getComponentInChildren<engine::HudNavigationOverlay>(true))
         hud.addComponent<engine::HudNavigationOverlay>();
@@ -279,7 +287,7 @@ void completeHud(GamePlayManager& m, engine::GameObject& hud) {
     if (!findUnder(hud, "autoFire")) {
         engine::Ui::createObject("autoFire", &hud.transform())
             .addComponent<engine::Toggle>()
-            .setIsOnWithoutNotify(true);
+            .setIsOnWithoutNotify(false);
     }
     if (!findUnder(hud, "PauseButton")) {
         button(
@@ -301,23 +309,27 @@ LevelLoadFade& levelFade(engine::GameObject& hud) {
     return *component;
 }
 
-void buildLevelsManager(engine::Engine& e) {
+void buildLevelsManager(engine::Engine& e, engine::GameObject& hud) {
     engine::GameObject& holder = e.createObject(LevelManager::kObjectName);
     LevelManager& lm = holder.addComponent<LevelManager>();
     lm.DesertSkybox = engine::Material::create("mat/sky/desert", "Skybox");
     lm.DirectionalLight = required(nullptr, "Sun");
     engine::GameObject* player = required(nullptr, "Player");
     lm._Player = player;
+    lm._inputControl = player ? player->getComponent<InputControl>() : nullptr;
+    lm.fpsPlayerRef = player ? player->getComponent<FPSPlayer>() : nullptr;
     lm._wpB = required(nullptr, "WeaponHolder");
     lm.FpsWeapons = lm._wpB;
     lm.FpsCamera = required(nullptr, "LookPivot");
+    // The hit popups' controller, when the HUD carries it already.
+    lm._uITextController = hud.getComponentInChildren<UITextController>(true);
 }
 
 }  // namespace
 
 GamePlayManager& buildGamePlayManagers(engine::GameObject& hud) {
     engine::Engine& e = engine::Engine::get();
-    buildLevelsManager(e);
+    buildLevelsManager(e, hud);
     MenuSoundController& sound = buildSound(e);
 
     engine::GameObject& holder = e.createObject("GameManager");
@@ -335,6 +347,9 @@ GamePlayManager& buildGamePlayManagers(engine::GameObject& hud) {
     m.level_Manager = e.findObjectOfType<LevelManager>(true);
 
     completeHud(m, hud);
+    engine::GameObject* player = required(nullptr, "Player");
+    m.inputControl = player ? player->getComponent<InputControl>() : nullptr;
+    m.fPSPlayer = player ? player->getComponent<FPSPlayer>() : nullptr;
     m.MainCamTransform = required(nullptr, "LaunchRef");
     m.trackPad = required(&hud, "trackPad");
     m.autoFire = requiredComponent<engine::Toggle>(&hud, "autoFire");
@@ -351,6 +366,17 @@ GamePlayManager& buildGamePlayManagers(engine::GameObject& hud) {
     buildFailPanels(m, hud);
     m.levelLoadFade = &levelFade(hud);
     return m;
+}
+
+void addMissionRoots() {
+    engine::GameObject* hud = required(nullptr, "HUD");
+    if (!hud) return;
+    buildGamePlayManagers(*hud);
+}
+
+bool missionChosen() {
+    engine::SettingsStore& store = engine::Engine::get().store();
+    return store.hasKey(DataBaseStrings::Mode) && store.hasKey(DataBaseStrings::SelectedLevel);
 }
 
 }  // namespace mission_content

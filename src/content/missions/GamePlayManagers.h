@@ -31,4 +31,11 @@ inline constexpr MissionPrices kPrices{};
 
 GamePlayManager& buildGamePlayManagers(engine::GameObject& hud);
 
+// The gameplay scene's call: the managers and panels under the scene's "HUD" (logged and skipped when
+// there is none).
+void addMissionRoots();
+// Whether the stored settings name a mission (mode and mission number), so LevelManager will build one
+// with its environment; a scene opened without one stands on a stand-in environment.
+bool missionChosen();
+
 }  // namespace mission_content

@@ -4,6 +4,7 @@
 #include "content/SceneNames.h"
 #include "content/enemies/EnemyContent.h"
 #include "content/environments/DinoIsland.h"
+#include "content/missions/GamePlayManagers.h"
 #include "content/rig/PlayerRig.h"
 #include "content/rig/PlayerRunReport.h"
 #include "content/rig/RigAssets.h"
@@ -72,8 +73,11 @@ void addStandInEnvironment() {
 
 void buildGamePlayScene() {
     addSun();
-    addStandInEnvironment();
+    // A chosen mission brings its environment (LevelManager); without one the scene stands on the
+    // reduced island.
+    if (!mission_content::missionChosen()) addStandInEnvironment();
     addPlayerRoots(kDinoIslandStart);
+    mission_content::addMissionRoots();
     engine::Engine::get().createObject("GC").addComponent<GCCollector>();
     if (PlayerRunReport::enabled)
         engine::Engine::get().createObject("RunReport").addComponent<PlayerRunReport>();
