@@ -10,6 +10,7 @@
 #include "content/rig/PlayerRig.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
+#include "content/world/IndicatorContent.h"
 #include "foundation/FoundationResets.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -27,6 +28,7 @@ void ContentRegistry::registerAll() {
     mission_content::registerMissionTemplates();
     registerEnemyTemplates();
     registerPlayerRigTemplates();
+    registerIndicatorTemplates();
     registerDinoIsland();
 
     engine::SceneManager::addScene(std::string(SceneNames::Startup), &buildStartupScene);

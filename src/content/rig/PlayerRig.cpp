@@ -8,6 +8,7 @@
 #include "content/Layers.h"
 #include "content/data/WeaponRecords.h"
 #include "content/rig/RigAssets.h"
+#include "content/world/IndicatorContent.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -130,8 +131,10 @@ GameObject& buildLookPivot(GameObject& root, GameObject& player, GameObject*& ma
 
     GameObject& cam = child(pivot, "MainCamera");
     cam.setTag("MainCamera");
-    cam.addComponent<engine::Camera>().fieldOfView = 75.0f;
+    auto& camera = cam.addComponent<engine::Camera>();
+    camera.fieldOfView = 75.0f;
     cam.addComponent<engine::AudioListener>();
+    addIndicatorViewer(camera);
     auto& rig = cam.addComponent<CameraControl>();
     rig.playerObj = &player;
     cam.addComponent<engine::Animator>().setController(&mainCameraController());
