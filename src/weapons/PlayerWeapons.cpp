@@ -1,12 +1,18 @@
 #include "weapons/PlayerWeapons.h"
 
+#include <string>
+
 #include "foundation/DataBaseStrings.h"
 #include "foundation/ValuesSaver.h"
+#include "missions/GamePlayManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
@@ -108,6 +114,11 @@ void PlayerWeapons::Start() {
         }
     }
 
+    GamePlayManager* manager = engine::Engine::get().findObjectOfType<GamePlayManager>();
+    if (manager) {
+        if (engine::Text* count = manager->GrenadesCount.get()) count->setText(std::to_string(totalGrenade));
+    }
+
     // An edited or corrupted stored index falls back to the unarmed slot.
     WeaponBehavior* first = record(firstWeapon);
     if (!first) {
@@ -118,6 +129,12 @@ void PlayerWeapons::Start() {
     if (first) {
         CurrentWeaponBehaviorComponent = first;
         first->damage = sniperMode ? kSniperDamage : static_cast<float>(ValuesSaver::DamageValue);
+        if (sniperMode && manager) {
+            if (engine::Toggle* toggle = manager->autoFire.get()) {
+                toggle->setIsOn(false);
+                toggle->gameObject().setActive(false);
+            }
+        }
         first->bulletsToReload += ValuesSaver::ClipValue;
         first->bulletsLeft += ValuesSaver::ClipValue;
         first->bulletsPerClip += ValuesSaver::ClipValue;
@@ -131,6 +148,14 @@ void PlayerWeapons::Start() {
         backup->addsToTotalWeaps = false;
     }
     UpdateTotalWeapons();
+    if (!sunLightObj) {
+        for (engine::Light* light : engine::Light::getLights(engine::LightType::Directional)) {
+            if (light->gameObject().activeInHierarchy()) {
+                sunLightObj = &light->gameObject();
+                break;
+            }
+        }
+    }
     startRoutine(SelectWeapon(owned(firstWeapon) ? firstWeapon : kUnarmedSlot));
 }
 

@@ -399,3 +399,19 @@ TEST_F(ArsenalFixture, TheFireModeCyclesASelectableWeaponBetweenItsModes) {
     engine.step();
     EXPECT_EQ(current().bulletsLeft, 26);  // a burst of three per press
 }
+
+TEST_F(ArsenalFixture, TheSniperModeStartsWithTheSniperRifleAt300DamageAndNoWeaponChange) {
+    ValuesSaver::ClipValue = 2;
+    store().setInt(DataBaseStrings::Mode, 3);
+    store().setInt(DataBaseStrings::WeaponSelected, 0);
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    EXPECT_EQ(weapons->currentWeapon, 10);
+    EXPECT_EQ(current().damage, 300.0f);
+    EXPECT_EQ(current().bulletsPerClip, 7);
+    auto& input = *rig->playerObj->getComponent<InputControl>();
+    EXPECT_FALSE(input.GunChangeButton->activeSelf());
+    EXPECT_TRUE(input.SniperZoomButton->activeSelf());
+    ASSERT_TRUE(weapons->sunLightObj);
+    EXPECT_EQ(weapons->sunLightObj->name(), "Sun");  // the scene's directional light
+}
