@@ -8,6 +8,8 @@
 #include "foundation/ValuesSaver.h"
 #include "foundation/currentSceneChangeDetails.h"
 #include "menu/MainMenuManager.h"
+
+#include "menu/GunsHandler.h"
 #include "menu/MenuStoreKeys.h"
 #include "menu/UIDataStorage.h"
 #include "menu/WeaponMenuHandler.h"
@@ -321,6 +323,10 @@ void MainMenuManager::showCarouselWeapon() {
 
 // The gun-skin shop follows the carousel when the menu has one.
 void MainMenuManager::followGunSkins(int /*index*/) {
+    if (GunsHandler* skins = GunsHandler::instance.get()) {
+        skins->UpdateMainGunIndex();
+        return;
+    }
     if (reportedNoGunSkins_) return;
     reportedNoGunSkins_ = true;
     Log::warning("MainMenuManager: this menu has no gun-skin shop; the skins do not follow the carousel");

@@ -4,10 +4,12 @@
 #include "content/data/MenuTables.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/RewardPanels.h"
 #include "content/scenes/Scenes.h"
 #include "foundation/GCCollector.h"
 #include "foundation/MenuSoundController.h"
 #include "foundation/StaticManager.h"
+#include "menu/Evaporation.h"
 #include "menu/MainMenuManager.h"
 #include "menu/UIDataStorage.h"
 #include "platform/audio/AudioSource.h"
@@ -51,7 +53,8 @@ MenuSoundController& buildSound(engine::Engine& e) {
 namespace menu_content {
 void registerMenuTemplates() {
     engine::Resources::add({"UI/Evaporation", true, [](engine::GameObject& root) {
-                                menu_content::text(root, "EvaporationText", "Not enough coins");
+                                root.addComponent<Evaporation>().EvaporationText =
+                                    &menu_content::text(root, "EvaporationText", "Not enough coins");
                             }});
 }
 }  // namespace menu_content
@@ -86,4 +89,5 @@ void buildGameUIScene() {
     menu_content::buildShopPanel(canvas, hub);
     menu_content::buildTalentPanel(canvas, hub);
     menu_content::buildWindows(canvas, hub);
+    menu_content::buildRewardPanels(canvas, hub, storage);
 }
