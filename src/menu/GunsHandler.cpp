@@ -76,26 +76,12 @@ void GunsHandler::Start() {
 }
 
 void GunsHandler::LoadPreferences() {
-    for (std::size_t i = 0; i < guns.size(); ++i) {
-        Gun& gun = guns[i];
-        const int weapon = static_cast<int>(i);
-        const int last = std::max(static_cast<int>(gun.skins.size()) - 1, 0);
-        gun.currentIndex = std::clamp(store().getInt(currentSkinKey(weapon), 0), 0, last);
-        for (std::size_t j = 0; j < gun.skins.size(); ++j) {
-            gun.skins[j].isUnlocked =
-                store().getInt(unlockedKey(weapon, static_cast<int>(j)), j == 0 ? 1 : 0) == 1;
-        }
-    }
+    skinlooks::loadSkins(guns, &currentSkinKey, &unlockedKey);
     mainGunIndex = store().getInt(kMainIndexKey, 0);
 }
 
 void GunsHandler::ApplyDefaultSkins() {
-    for (Gun& gun : guns) {
-        if (gun.skins.empty()) continue;
-        const int current = std::clamp(gun.currentIndex, 0, static_cast<int>(gun.skins.size()) - 1);
-        skinlooks::applyTexture(gun.gunMaterialPreview.get(),
-                                gun.skins[static_cast<std::size_t>(current)].texture, true);
-    }
+    skinlooks::showAppliedPreviews(guns);
 }
 
 void GunsHandler::UpdateMainGunIndex() {
@@ -111,10 +97,7 @@ void GunsHandler::UpdateMainGunIndex() {
         }
     }
     const int count = static_cast<int>(guns.size());
-    if (mainGunIndex < 0 || mainGunIndex >= count) {
-        Log::error("Invalid mainGunIndex: {0}, guns count: {1}", mainGunIndex, count);
-        mainGunIndex = std::clamp(mainGunIndex, 0, std::max(count - 1, 0));
-    }
+    mainGunIndex = skinlooks::clampShown(mainGunIndex, count);
     GenerateSkinButtons();
     if (count > 0) {
         Gun& shown = guns[static_cast<std::size_t>(mainGunIndex)];
@@ -123,42 +106,16 @@ void GunsHandler::UpdateMainGunIndex() {
 }
 
 void GunsHandler::GenerateSkinButtons() {
+    Gun* shown =
+        skinlooks::startButtons(*this, panel.get(), closebtn.get(), guns, mainGunIndex, buttonTemplate);
+    if (shown == nullptr) return;
     engine::GameObject* container = panel.get();
-    if (container == nullptr) {
-        Log::error("GunsHandler: panel is missing; no buttons are generated");
-        return;
-    }
-    skinlooks::clearPanel(*container, closebtn.get());
-    if (mainGunIndex < 0 || mainGunIndex >= static_cast<int>(guns.size())) {
-        Log::error("Invalid mainGunIndex. No buttons will be generated.");
-        return;
-    }
-    if (buttonTemplate == nullptr) {
-        Log::error("GunsHandler: buttonTemplate is missing; no buttons are generated");
-        return;
-    }
-    Gun& gun = guns[static_cast<std::size_t>(mainGunIndex)];
+    Gun& gun = *shown;
     for (std::size_t i = 0; i < gun.skins.size(); ++i) {
-        const Skin& skin = gun.skins[i];
-        engine::GameObject* copy =
-            engine::Engine::get().instantiate(*buttonTemplate, &container->transform());
-        auto* handler = copy ? copy->getComponent<SkinsButtonHandler>() : nullptr;
-        if (handler == nullptr) {
-            Log::error("GunsHandler: the button template has no SkinsButtonHandler");
-            return;
-        }
-        const int skinIndex = static_cast<int>(i);
-        handler->UpdateButtonState(!skin.isUnlocked, skinIndex == gun.currentIndex, skin.gunImage,
-                                   truncatedPrice(skin.price), skin.unlockingType);
-        handler->showBuy(false);
-        if (auto* button = copy->getComponent<engine::Button>()) {
-            Gun* weapon = &gun;
-            engine::Ref<SkinsButtonHandler> clicked(handler);
-            button->onClick.add(
-                *this,
-                [this, weapon, skinIndex, clicked] { OnSkinButtonClicked(weapon, skinIndex, clicked.get()); },
-                "OnSkinButtonClicked");
-        }
+        SkinsButtonHandler* handler = skinlooks::addSkinButton<SkinsButtonHandler, Gun>(
+            *this, *buttonTemplate, *container, gun, static_cast<int>(i), truncatedPrice(gun.skins[i].price),
+            [this](Gun* g, int skin, SkinsButtonHandler* b) { OnSkinButtonClicked(g, skin, b); });
+        if (handler == nullptr) return;
         // The buy button fills its holder; the buy text sits in its holder at the screen's edges.
         if (lastMovedBuyBtn) lastMovedBuyBtn->setActive(false);
         if (handler->buyBtn && newParentForBuyButton) {
@@ -179,13 +136,7 @@ void GunsHandler::GenerateSkinButtons() {
 }
 
 std::vector<SkinsButtonHandler*> GunsHandler::panelButtons() const {
-    std::vector<SkinsButtonHandler*> out;
-    if (engine::GameObject* container = panel.get()) {
-        for (engine::Transform* child : container->transform().children()) {
-            out.push_back(child->gameObject().getComponent<SkinsButtonHandler>());
-        }
-    }
-    return out;
+    return skinlooks::buttonsOf<SkinsButtonHandler>(panel.get());
 }
 
 void GunsHandler::hideActiveBuy() {
@@ -283,14 +234,8 @@ void GunsHandler::ApplySkin(Gun& gun, int skinIndex) {
         Log::error("Invalid skin selection: skinIndex={0}, available skins={1}", skinIndex, gun.skins.size());
         return;
     }
-    store().setInt(kMainIndexKey, mainGunIndex);
-    if (mainGunIndex >= 0 && mainGunIndex < static_cast<int>(guns.size())) {
-        store().setInt(kSkinIndexKey, guns[static_cast<std::size_t>(mainGunIndex)].currentIndex);
-    }
-    gun.currentIndex = skinIndex;
-    skinlooks::applyTexture(gun.gunMaterial.get(), gun.skins[static_cast<std::size_t>(skinIndex)].texture,
-                            false);
-    Log::info("Skin {0} applied for {1}", skinIndex + 1, gun.gunName);
+    skinlooks::storeShown(guns, mainGunIndex, kMainIndexKey, kSkinIndexKey);
+    skinlooks::wearOnMissions(gun, skinIndex);
     GenerateSkinButtons();
 }
 
@@ -349,18 +294,9 @@ void GunsHandler::buy(bool withGems) {
 }
 
 void GunsHandler::SavePreferences(bool isGem) {
-    store().setInt(kMainIndexKey, mainGunIndex);
-    if (mainGunIndex >= 0 && mainGunIndex < static_cast<int>(guns.size())) {
-        store().setInt(kSkinIndexKey, guns[static_cast<std::size_t>(mainGunIndex)].currentIndex);
-    }
+    skinlooks::storeShown(guns, mainGunIndex, kMainIndexKey, kSkinIndexKey);
     store().setInt(isGem ? DataBaseStrings::Gems : DataBaseStrings::Gold, coins);
-    for (std::size_t i = 0; i < guns.size(); ++i) {
-        const int weapon = static_cast<int>(i);
-        store().setInt(currentSkinKey(weapon), guns[i].currentIndex);
-        for (std::size_t j = 0; j < guns[i].skins.size(); ++j) {
-            store().setInt(unlockedKey(weapon, static_cast<int>(j)), guns[i].skins[j].isUnlocked ? 1 : 0);
-        }
-    }
+    skinlooks::saveSkins(guns, &currentSkinKey, &unlockedKey);
     store().save();
     if (MainMenuManager* m = MainMenuManager::instance.get()) {
         m->UpdateGold();

@@ -54,27 +54,12 @@ void SkinHandler::Start() {
 }
 
 void SkinHandler::LoadPreferences() {
-    for (std::size_t i = 0; i < guns.size(); ++i) {
-        Gun& gun = guns[i];
-        const int species = static_cast<int>(i);
-        const int last = std::max(static_cast<int>(gun.skins.size()) - 1, 0);
-        gun.currentIndex = std::clamp(store().getInt(currentSkinKey(species), 0), 0, last);
-        for (std::size_t j = 0; j < gun.skins.size(); ++j) {
-            const int fallback = j == 0 ? 1 : 0;
-            gun.skins[j].isUnlocked =
-                store().getInt(unlockedKey(species, static_cast<int>(j)), fallback) == 1;
-        }
-    }
+    skinlooks::loadSkins(guns, &currentSkinKey, &unlockedKey);
     mainGunIndex = store().getInt(kMainIndexKey, 0);
 }
 
 void SkinHandler::ApplyDefaultSkins() {
-    for (Gun& gun : guns) {
-        if (gun.skins.empty()) continue;
-        const int current = std::clamp(gun.currentIndex, 0, static_cast<int>(gun.skins.size()) - 1);
-        skinlooks::applyTexture(gun.gunMaterialPreview.get(),
-                                gun.skins[static_cast<std::size_t>(current)].texture, true);
-    }
+    skinlooks::showAppliedPreviews(guns);
 }
 
 void SkinHandler::UpdateMainGunIndex() {
@@ -91,10 +76,7 @@ void SkinHandler::UpdateMainGunIndex() {
         mainGunIndex = 0;
     }
     const int count = static_cast<int>(guns.size());
-    if (mainGunIndex < 0 || mainGunIndex >= count) {
-        Log::error("Invalid mainGunIndex: {0}, guns count: {1}", mainGunIndex, count);
-        mainGunIndex = std::clamp(mainGunIndex, 0, std::max(count - 1, 0));
-    }
+    mainGunIndex = skinlooks::clampShown(mainGunIndex, count);
     GenerateSkinButtons();
     if (count > 0) {
         Gun& shown = guns[static_cast<std::size_t>(mainGunIndex)];
@@ -103,44 +85,16 @@ void SkinHandler::UpdateMainGunIndex() {
 }
 
 void SkinHandler::GenerateSkinButtons() {
+    Gun* shown =
+        skinlooks::startButtons(*this, panel.get(), closebtn.get(), guns, mainGunIndex, buttonTemplate);
+    if (shown == nullptr) return;
     engine::GameObject* container = panel.get();
-    if (container == nullptr) {
-        Log::error("SkinHandler: panel is missing; no buttons are generated");
-        return;
-    }
-    skinlooks::clearPanel(*container, closebtn.get());
-    if (mainGunIndex < 0 || mainGunIndex >= static_cast<int>(guns.size())) {
-        Log::error("Invalid mainGunIndex. No buttons will be generated.");
-        return;
-    }
-    if (buttonTemplate == nullptr) {
-        Log::error("SkinHandler: buttonTemplate is missing; no buttons are generated");
-        return;
-    }
-    Gun& gun = guns[static_cast<std::size_t>(mainGunIndex)];
+    Gun& gun = *shown;
     for (std::size_t i = 0; i < gun.skins.size(); ++i) {
-        const Skin& skin = gun.skins[i];
-        engine::GameObject* copy =
-            engine::Engine::get().instantiate(*buttonTemplate, &container->transform());
-        auto* handler = copy ? copy->getComponent<SkinsButtonHandler1>() : nullptr;
-        if (handler == nullptr) {
-            Log::error("SkinHandler: the button template has no SkinsButtonHandler1");
-            return;
-        }
-        const int skinIndex = static_cast<int>(i);
-        handler->UpdateButtonState(!skin.isUnlocked, skinIndex == gun.currentIndex, skin.gunImage, skin.price,
-                                   skin.unlockingType);
-        handler->showBuy(false);
-        if (auto* button = copy->getComponent<engine::Button>()) {
-            Gun* species = &gun;
-            engine::Ref<SkinsButtonHandler1> clicked(handler);
-            button->onClick.add(
-                *this,
-                [this, species, skinIndex, clicked] {
-                    OnSkinButtonClicked(species, skinIndex, clicked.get());
-                },
-                "OnSkinButtonClicked");
-        }
+        SkinsButtonHandler1* handler = skinlooks::addSkinButton<SkinsButtonHandler1, Gun>(
+            *this, *buttonTemplate, *container, gun, static_cast<int>(i), gun.skins[i].price,
+            [this](Gun* g, int skin, SkinsButtonHandler1* b) { OnSkinButtonClicked(g, skin, b); });
+        if (handler == nullptr) return;
         if (!isdinSelection) continue;
         // In carousel mode the buy button and its text sit in fixed holders; only the last one shows.
         if (handler->buyBtn && newParentForBuyButton) {
@@ -162,13 +116,7 @@ void SkinHandler::GenerateSkinButtons() {
 }
 
 std::vector<SkinsButtonHandler1*> SkinHandler::panelButtons() const {
-    std::vector<SkinsButtonHandler1*> out;
-    if (engine::GameObject* container = panel.get()) {
-        for (engine::Transform* child : container->transform().children()) {
-            out.push_back(child->gameObject().getComponent<SkinsButtonHandler1>());
-        }
-    }
-    return out;
+    return skinlooks::buttonsOf<SkinsButtonHandler1>(panel.get());
 }
 
 void SkinHandler::hideActiveBuy() {
@@ -238,14 +186,8 @@ void SkinHandler::ApplySkin(Gun& gun, int skinIndex) {
         Log::error("Invalid skin selection: skinIndex={0}, available skins={1}", skinIndex, gun.skins.size());
         return;
     }
-    store().setInt(kMainIndexKey, mainGunIndex);
-    if (mainGunIndex >= 0 && mainGunIndex < static_cast<int>(guns.size())) {
-        store().setInt(kSkinIndexKey, guns[static_cast<std::size_t>(mainGunIndex)].currentIndex);
-    }
-    gun.currentIndex = skinIndex;
-    skinlooks::applyTexture(gun.gunMaterial.get(), gun.skins[static_cast<std::size_t>(skinIndex)].texture,
-                            false);
-    Log::info("Skin {0} applied for {1}", skinIndex + 1, gun.gunName);
+    skinlooks::storeShown(guns, mainGunIndex, kMainIndexKey, kSkinIndexKey);
+    skinlooks::wearOnMissions(gun, skinIndex);
     GenerateSkinButtons();
 }
 
@@ -304,18 +246,9 @@ void SkinHandler::buy(bool withGems) {
 }
 
 void SkinHandler::SavePreferences(bool isGem) {
-    store().setInt(kMainIndexKey, mainGunIndex);
-    if (mainGunIndex >= 0 && mainGunIndex < static_cast<int>(guns.size())) {
-        store().setInt(kSkinIndexKey, guns[static_cast<std::size_t>(mainGunIndex)].currentIndex);
-    }
+    skinlooks::storeShown(guns, mainGunIndex, kMainIndexKey, kSkinIndexKey);
     store().setInt(isGem ? DataBaseStrings::Gems : DataBaseStrings::Gold, coins);
-    for (std::size_t i = 0; i < guns.size(); ++i) {
-        const int species = static_cast<int>(i);
-        store().setInt(currentSkinKey(species), guns[i].currentIndex);
-        for (std::size_t j = 0; j < guns[i].skins.size(); ++j) {
-            store().setInt(unlockedKey(species, static_cast<int>(j)), guns[i].skins[j].isUnlocked ? 1 : 0);
-        }
-    }
+    skinlooks::saveSkins(guns, &currentSkinKey, &unlockedKey);
     store().save();
     if (MainMenuManager* hub = MainMenuManager::instance.get()) {
         hub->UpdateGold();

@@ -1,5 +1,6 @@
 #include "menu/SkinLooks.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/scene/Engine.h"
@@ -51,6 +52,12 @@ void moveInto(engine::GameObject& control, engine::GameObject& holder, const Pla
         rect->setSizeDelta(placement.sizeDelta);
     }
     control.transform().setLocalScale(placement.scale);
+}
+
+int clampShown(int index, int count) {
+    if (index >= 0 && index < count) return index;
+    engine::Log::error("Invalid mainGunIndex: {0}, guns count: {1}", index, count);
+    return std::clamp(index, 0, std::max(count - 1, 0));
 }
 
 }  // namespace skinlooks

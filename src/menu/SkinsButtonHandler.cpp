@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/GunsHandler.h"
+#include "menu/SkinLooks.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 
@@ -14,13 +15,7 @@ void SkinsButtonHandler::Awake() {
 
 void SkinsButtonHandler::UpdateButtonState(bool isLocked, bool isSelected, engine::Sprite* buttonSprite,
                                            int price, UnlockingType type) {
-    if (LockImage) LockImage->setActive(isLocked);
-    if (SelectedImage) SelectedImage->setActive(isSelected);
-    unlockingType = type;
-    if (ButtonIcon && buttonSprite) {
-        ButtonIcon->setSprite(buttonSprite);
-        ButtonIcon->setColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
-    }
+    skinlooks::showSkinState(*this, isLocked, isSelected, buttonSprite, type);
     if (CoinButton) CoinButton->setActive(isLocked && type == UnlockingType::Coin);
     if (GemButton) GemButton->setActive(isLocked && type == UnlockingType::Gems);
     if (PriceTextCoins) PriceTextCoins->setText(isLocked ? engine::format("${0}", price) : std::string{});
@@ -48,6 +43,5 @@ void SkinsButtonHandler::buyButtonClickedFunction() {
 }
 
 void SkinsButtonHandler::showBuy(bool shown) {
-    if (buyBtn) buyBtn->setActive(shown);
-    if (buybtnText) buybtnText->gameObject().setActive(shown);
+    skinlooks::showBuy(*this, shown);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/SkinHandler.h"
+#include "menu/SkinLooks.h"
 #include "platform/core/Log.h"
 
 engine::Ref<SkinsButtonHandler1> SkinsButtonHandler1::instance;
@@ -13,13 +14,7 @@ void SkinsButtonHandler1::Awake() {
 
 void SkinsButtonHandler1::UpdateButtonState(bool isLocked, bool isSelected, engine::Sprite* buttonSprite,
                                             int price, UnlockingType type) {
-    if (LockImage) LockImage->setActive(isLocked);
-    if (SelectedImage) SelectedImage->setActive(isSelected);
-    unlockingType = type;
-    if (ButtonIcon && buttonSprite) {
-        ButtonIcon->setSprite(buttonSprite);
-        ButtonIcon->setColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
-    }
+    skinlooks::showSkinState(*this, isLocked, isSelected, buttonSprite, type);
     if (PriceText) PriceText->setText(isLocked ? engine::format("${0}", price) : std::string{});
 }
 
@@ -37,6 +32,5 @@ void SkinsButtonHandler1::buyButtonClickedFunction() {
 }
 
 void SkinsButtonHandler1::showBuy(bool shown) {
-    if (buyBtn) buyBtn->setActive(shown);
-    if (buybtnText) buybtnText->gameObject().setActive(shown);
+    skinlooks::showBuy(*this, shown);
 }
