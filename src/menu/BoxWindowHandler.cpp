@@ -10,7 +10,6 @@
 #include "menu/UIDataStorage.h"
 #include "menu/WeaponMenuHandler.h"
 #include "platform/animation/Animation.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Engine.h"
@@ -59,6 +58,10 @@ int BoxWindowHandler::dealtCards() const {
     return std::min(randomNO, static_cast<int>(RewardButtonsArray.size()));
 }
 
+void BoxWindowHandler::Awake() {
+    exposeMethod("BoxStartAnimTrigger", [this] { BoxStartAnimTrigger(); });
+}
+
 void BoxWindowHandler::Start() {
     background = getComponent<engine::Image>();
     if (background) oldColor = background->color();
@@ -72,7 +75,7 @@ void BoxWindowHandler::OnEnable() {
 void BoxWindowHandler::deal() {
     startBg = false;
     start = true;
-    if (auto* animator = getComponent<engine::Animator>()) animator->setEnabled(true);
+    if (auto* opening = getComponent<engine::Animation>()) opening->setEnabled(true);
 
     for (const auto& ref : RewardButtonsArray) {
         engine::GameObject* c = ref.get();
@@ -203,7 +206,7 @@ void BoxWindowHandler::playSound(int soundType) {
 void BoxWindowHandler::Update() {
     if (waitTime > interval && start) {
         if (ClickAddition >= randomNO) {
-            if (auto* animator = getComponent<engine::Animator>()) animator->setEnabled(false);
+            if (auto* opening = getComponent<engine::Animation>()) opening->setEnabled(false);
             startRoutine("StartMovement", StartMovement());
             startRoutine("CloseAfter", CloseAfter());
         }

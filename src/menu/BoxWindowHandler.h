@@ -55,6 +55,7 @@ class BoxWindowHandler : public engine::Component {
     bool closesound = false;
 
     // ---- lifecycle -------------------------------------------------------------------------------------
+    void Awake() override;     // answers the opening animation's event
     void OnEnable() override;  // the deal
     void Start() override;     // keeps the background and its colour
     void Update() override;    // the all-turned check and the background fade

@@ -112,6 +112,8 @@ void FortuneWheelManager::RewardCoins(int awardCoins) {
         if (counter->currencyText) counter->currencyText->setText(std::to_string(gold));
     }
 
+    engine::Log::info("Fortune wheel: {0} coins, {1} on this wheel, {2} stored", awardCoins,
+                      CurrentCoinsAmount, gold);
     refchecks::setShownIfPresent(CoinsDeltaText, true);
     startRoutine(UpdateCoinsAmount());
 }

@@ -44,6 +44,13 @@ Placement placementOf(engine::GameObject& holder) {
 }
 
 void moveInto(engine::GameObject& control, engine::GameObject& holder, const Placement& placement) {
+    // Controls moved here by an earlier set of buttons stay behind, hidden; they give up their name so
+    // that a path names the current one.
+    for (engine::Transform* child : holder.transform().children()) {
+        engine::GameObject& earlier = child->gameObject();
+        if (&earlier != &control && earlier.name() == control.name())
+            earlier.setName(control.name() + " (earlier)");
+    }
     control.transform().setParent(&holder.transform(), false);
     if (auto* rect = control.getComponent<engine::RectTransform>()) {
         rect->setAnchorMin(placement.anchorMin);

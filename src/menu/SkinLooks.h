@@ -176,7 +176,8 @@ std::vector<Handler*> buttonsOf(engine::GameObject* panel) {
     return out;
 }
 
-// A copy of the button template as the panel's last child, refreshed for skin i of the model (its buy
+// A copy of the button template as the panel's last child, named "Skin_<i>" (its buy button and text
+// "BuyButton_<i>" and "BuyText_<i>", wherever they are moved), refreshed for skin i of the model (its buy
 // control hidden) and bound to `onClick` with the skin's index and the button; nullptr after an error line
 // when the template lacks the handler.
 template <class Handler, class Model>
@@ -190,6 +191,9 @@ Handler* addSkinButton(engine::Component& owner, const engine::ObjectTemplate& b
                            engine::simpleTypeName<Handler>());
         return nullptr;
     }
+    copy->setName("Skin_" + std::to_string(i));
+    if (handler->buyBtn) handler->buyBtn->setName("BuyButton_" + std::to_string(i));
+    if (handler->buybtnText) handler->buybtnText->gameObject().setName("BuyText_" + std::to_string(i));
     const auto& skin = model.skins[static_cast<std::size_t>(i)];
     handler->UpdateButtonState(!skin.isUnlocked, i == model.currentIndex, skin.gunImage, price,
                                skin.unlockingType);

@@ -154,10 +154,9 @@ TEST_F(MenuFixture, ShopTabsSwitchTheirPanelsAndHighlights) {
     EXPECT_FALSE(visible("Canvas/ShopPanel/Tab_0/Highlight"));
     EXPECT_TRUE(visible("Canvas/ShopPanel/Tab_1/Highlight"));
     EXPECT_EQ(hub().temp, 1);
-    // The reward cards come with a later window: the press says so and changes nothing.
+    // The cards tab opens the reward-card window.
     ASSERT_TRUE(press("Canvas/ShopPanel/ScrollView/TabPanel_1/CardsButton"));
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
-                             "Menu: Canvas/BoxWindow is not in this menu; the press does nothing"));
+    EXPECT_TRUE(visible("Canvas/BoxWindow"));
 }
 
 TEST_F(MenuFixture, DifficultyOutsideTheRangeFallsBackToTheStoredOneInTheSettings) {

@@ -24,6 +24,8 @@
 #include "menu/SkinsButtonHandler.h"
 #include "menu/SkinsButtonHandler1.h"
 #include "menu/UIDataStorage.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/core/Log.h"
 #include "platform/render/SharedMaterials.h"
 #include "platform/render/Texture.h"
@@ -57,6 +59,14 @@ Handler& skinButton(engine::GameObject& root) {
     return h;
 }
 
+// A clip of the menu, made on first use, with an event at its end (none for an empty name).
+engine::AnimationClip& clipWithEvent(const char* name, float length, const char* event) {
+    if (engine::AnimationClip* found = engine::AnimationClip::find(name)) return *found;
+    engine::AnimationClip& clip = engine::AnimationClip::create(name, length);
+    if (event[0] != '\0') clip.addEvent(length, event);
+    return clip;
+}
+
 engine::Vector3 positionOf(const char* path) {
     engine::GameObject* o = engine::Ui::find(path);
     return o ? o->transform().position() : engine::Vector3();
@@ -65,6 +75,7 @@ engine::Vector3 positionOf(const char* path) {
 void buildBoxWindow(engine::GameObject& canvas, MainMenuManager& hub, UIDataStorage& storage) {
     engine::GameObject& window = panel(canvas, "BoxWindow", false);
     window.addComponent<engine::Image>();  // the background, faded at the end
+    window.addComponent<engine::Animation>().setClip(&clipWithEvent("box/open", 0.5f, "BoxStartAnimTrigger"));
     auto& box = window.addComponent<BoxWindowHandler>();
     box.mainMenuManager = hub;
     box.weaponMenuHandler = hub.weaponMenuHandler;
@@ -77,6 +88,9 @@ void buildBoxWindow(engine::GameObject& canvas, MainMenuManager& hub, UIDataStor
             window, "Card_" + std::to_string(i), box, [&box, i] { box.RewardShowEventForButton_Click(i); },
             "BoxWindowHandler.RewardShowEventForButton_Click");
         card.gameObject().addComponent<CardMovement>();
+        auto& turn = card.gameObject().addComponent<engine::Animation>();
+        turn.playAutomatically = false;
+        turn.setClip(&clipWithEvent("card/turn", 0.4f, ""));
         image(card.gameObject(), "Picture");
         panel(card.gameObject(), "Frame");
         text(card.gameObject(), "Amount");
