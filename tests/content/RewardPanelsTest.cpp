@@ -88,7 +88,7 @@ TEST_F(RewardPanelsTest, ADinosaurSkinBoughtInTheMenuShowsOnTheMissionsModels) {
     e.loadSceneNow(SceneNames::Loading);  // the menu is gone
     engine::GameObject& raptor = e.createObject("Raptor");
     raptor.addComponent<engine::SkinnedMeshRenderer>().setSharedMaterial(
-        engine::SharedMaterials::get("mat/dino/Raptor"));
+        engine::SharedMaterials::get("mat/dino/raptor"));
     EXPECT_EQ(raptor.getComponent<engine::SkinnedMeshRenderer>()->sharedMaterial()->mainTexture(),
-              engine::Texture::find("tex/dino/Raptor_1"));
+              engine::Texture::find("tex/dino/raptor_1"));
 }

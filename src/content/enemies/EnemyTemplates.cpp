@@ -29,6 +29,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SharedMaterials.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/ui/Canvas.h"
@@ -185,11 +186,9 @@ engine::AudioClip* clip(const std::string& name, float length) {
     return &engine::AudioClip::create(name, length);
 }
 
+// Shared by name for the whole process, so a skin the menu sets on "mat/dino/<family>" shows here.
 engine::MaterialPtr material(const std::string& name) {
-    static std::map<std::string, engine::MaterialPtr> made;
-    auto& m = made[name];
-    if (!m) m = engine::Material::create(name);
-    return m;
+    return engine::SharedMaterials::get(name);
 }
 
 // The animator contract of every dinosaur: "AnimState" 0..6 and the triggers its code sets.

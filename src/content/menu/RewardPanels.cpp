@@ -103,10 +103,10 @@ void buildSkinPanel(engine::GameObject& canvas, MainMenuManager& hub) {
     engine::GameObject& screen = panel(canvas, "SkinPanel", false);
     auto& shop = screen.addComponent<SkinHandler>();
     auto& carousel = screen.addComponent<DinoSkinSelection>();
-    for (std::string_view species : RewardTables::kSpecies) {
-        const std::string s(species);
+    for (const RewardTables::SpeciesSkins& species : RewardTables::kSpecies) {
+        const std::string s(species.family);
         SkinHandler::Gun g;
-        g.gunName = s;
+        g.gunName = std::string(species.name);
         for (int k = 0; k < RewardTables::kSkinsPerModel; ++k) {
             SkinHandler::Skin skin;
             skin.texture = skinTexture("tex/dino/" + s + "_" + std::to_string(k));
@@ -119,7 +119,7 @@ void buildSkinPanel(engine::GameObject& canvas, MainMenuManager& hub) {
         g.gunMaterialPreview = engine::SharedMaterials::get(std::string(RewardTables::kDinoMaterialPrefix) +
                                                             s + std::string(RewardTables::kPreviewSuffix));
         shop.guns.push_back(g);
-        carousel.characters.emplace_back(&panel(screen, "Preview_" + s));
+        carousel.characters.emplace_back(&panel(screen, "Preview_" + g.gunName));
     }
     shop.buttonTemplate = engine::Resources::load("UI/DinoSkinButton");
     shop.panel = &panel(screen, "SkinButtons");
