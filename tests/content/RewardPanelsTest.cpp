@@ -21,6 +21,7 @@
 #include "platform/render/SharedMaterials.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/ObjectTemplate.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/DeviceClock.h"
 #include "platform/ui/Button.h"
@@ -85,10 +86,13 @@ TEST_F(RewardPanelsTest, ADinosaurSkinBoughtInTheMenuShowsOnTheMissionsModels) {
     skin1->buyBtn->getComponent<engine::Button>()->click();
     EXPECT_EQ(e.store().getInt("Gold"), 4000);
 
-    e.loadSceneNow(SceneNames::Loading);  // the menu is gone
-    engine::GameObject& raptor = e.createObject("Raptor");
-    raptor.addComponent<engine::SkinnedMeshRenderer>().setSharedMaterial(
-        engine::SharedMaterials::get("mat/dino/raptor"));
-    EXPECT_EQ(raptor.getComponent<engine::SkinnedMeshRenderer>()->sharedMaterial()->mainTexture(),
-              engine::Texture::find("tex/dino/raptor_1"));
+    e.loadSceneNow(SceneNames::Loading);  // the menu is gone; a mission's raptor wears the bought skin
+    const engine::ObjectTemplate* raptorTemplate = engine::Resources::load("NPCS/Raptor");
+    ASSERT_NE(raptorTemplate, nullptr);
+    engine::GameObject* raptor = e.instantiate(*raptorTemplate);
+    ASSERT_NE(raptor, nullptr);
+    e.step();
+    auto* body = raptor->getComponentInChildren<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->sharedMaterial()->mainTexture(), engine::Texture::find("tex/dino/raptor_1"));
 }
