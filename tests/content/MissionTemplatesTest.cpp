@@ -151,12 +151,32 @@ TEST_F(MissionTemplatesTest, FreePlayHasEightActiveSpawnersAndItsMarkers) {
     EXPECT_EQ(forest.gameObject().getComponentInChildren<StartPosRainy>(), nullptr);
 }
 
-TEST_F(MissionTemplatesTest, ExtrasOfLaterFeaturesAreNamedInTheLogAndTheCutsceneIsThere) {
+TEST_F(MissionTemplatesTest, ExtrasComeFromTheirTemplatesOrTheirPlaceIsNamedInTheLog) {
     EXPECT_TRUE(mission("Mode2/Level_1").StartingCutscene);
-    mission("Mode2/Level_8");
-    EXPECT_TRUE(log.containsSubstring("Mission Mode2/Level_8: the helicopter is not in this build"));
-    mission("Mode3/Level_12");
-    EXPECT_TRUE(log.containsSubstring("Mission Mode3/Level_12: the missile launchers are not in this build"));
+    struct Case {
+        const char* mission;
+        const char* extra;
+        std::size_t count;
+    };
+    const Case cases[] = {{"Mode2/Level_8", "Ord/Heli", 1}, {"Mode3/Level_12", "Ord/MissileLauncher", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        LevelControl& m = mission(c.mission);
+        const std::string name = std::string(c.extra).substr(4);  // the template's root is named after it
+        std::size_t placed = 0;
+        for (engine::Transform* child : m.transform().children())
+            placed += child->gameObject().name() == name;
+        if (engine::Resources::load(c.extra)) {
+            EXPECT_EQ(placed, c.count);
+        } else {
+            EXPECT_EQ(placed, 0u);
+            EXPECT_TRUE(log.containsSubstring(std::string("Mission ") + c.mission + ": no template \"" +
+                                              c.extra + "\"; its place stays empty"));
+        }
+    }
+    // A mission without extras reaches for none.
+    mission("Mode1/Level_8");
+    EXPECT_FALSE(log.containsSubstring("Mission Mode1/Level_8: no template \"Ord/"));
 }
 
 TEST_F(MissionTemplatesTest, EachEnvironmentHasGroundWallsAndANavigationMeshAroundTheStart) {

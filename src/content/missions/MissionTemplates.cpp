@@ -121,11 +121,12 @@ void buildFreePlay(GameObject& root, LevelControl& control, const MissionSpec& m
     }
 }
 
-// A pickup from its template near the start, or a line naming the template while it is not there.
-void pickup(GameObject& root, const MissionSpec& m, const char* path, const Vector3& offset) {
+// A pickup or an extra from its template, placed relative to the start, or a line naming the template
+// while the build does not carry it.
+void placeTemplate(GameObject& root, const MissionSpec& m, const char* path, const Vector3& offset) {
     const engine::ObjectTemplate* t = engine::Resources::load(path);
     if (!t) {
-        engine::Log::warning("Mission {0}: no template \"{1}\"; that pickup is left out", m.path, path);
+        engine::Log::warning("Mission {0}: no template \"{1}\"; its place stays empty", m.path, path);
         return;
     }
     const Vector3 start = startOf(m.mode);
@@ -135,19 +136,17 @@ void pickup(GameObject& root, const MissionSpec& m, const char* path, const Vect
 
 void buildPickupsAndExtras(GameObject& root, LevelControl& control, const MissionSpec& m) {
     const Missions::Pickups p = Missions::pickupsFor(m.n);
-    if (p.health) pickup(root, m, "Pickup/Health", {4.0f, 0.5f, 6.0f});
-    if (p.grenades) pickup(root, m, "Pickup/Ammo_14", {-4.0f, 0.5f, 6.0f});
-    if (p.gem) pickup(root, m, "Pickup/Gem", {0.0f, 0.5f, 10.0f});
-    if (p.injection) pickup(root, m, "Pickup/Injection", {6.0f, 0.5f, 2.0f});
-    if (p.tryWeapon) pickup(root, m, "Pickup/TryWeapon", {-6.0f, 0.5f, 2.0f});
-    if (p.shotgun) pickup(root, m, "Pickup/Weapon_4", {2.0f, 0.5f, 4.0f});
-    if (Missions::hasHelicopter(m.mode, m.n)) {
-        engine::Log::warning("Mission {0}: the helicopter is not in this build; its route stays empty",
-                             m.path);
-    }
+    if (p.health) placeTemplate(root, m, "Pickup/Health", {4.0f, 0.5f, 6.0f});
+    if (p.grenades) placeTemplate(root, m, "Pickup/Ammo_14", {-4.0f, 0.5f, 6.0f});
+    if (p.gem) placeTemplate(root, m, "Pickup/Gem", {0.0f, 0.5f, 10.0f});
+    if (p.injection) placeTemplate(root, m, "Pickup/Injection", {6.0f, 0.5f, 2.0f});
+    if (p.tryWeapon) placeTemplate(root, m, "Pickup/TryWeapon", {-6.0f, 0.5f, 2.0f});
+    if (p.shotgun) placeTemplate(root, m, "Pickup/Weapon_4", {2.0f, 0.5f, 4.0f});
+    // The helicopter flies its own route around the middle; the launchers stand on both flanks ahead.
+    if (Missions::hasHelicopter(m.mode, m.n)) placeTemplate(root, m, "Ord/Heli", {0.0f, 0.0f, 60.0f});
     if (Missions::hasLaunchers(m.mode, m.n)) {
-        engine::Log::warning(
-            "Mission {0}: the missile launchers are not in this build; their places stay empty", m.path);
+        placeTemplate(root, m, "Ord/MissileLauncher", {-30.0f, 0.0f, 40.0f});
+        placeTemplate(root, m, "Ord/MissileLauncher", {30.0f, 0.0f, 40.0f});
     }
     if (Missions::hasCutscene(m.mode, m.n)) {
         GameObject& cutscene = child(root, "StartingCutscene", Vector3::zero());
