@@ -84,10 +84,10 @@ void buildGamePlayScene() {
 }
 
 void prepareGamePlayHandOver() {
-    // What the menu's hand-over stores and carries for forest mission 1 with the pistol.
+    // What the menu's hand-over carries for the pistol. The mission choice of the store is left as it is:
+    // a data folder without one opens the reduced island with no mission, one where the menu chose a
+    // mission plays that mission.
     engine::SettingsStore& store = engine::Engine::get().store();
-    store.setInt(DataBaseStrings::Mode, 0);
-    store.setInt(DataBaseStrings::SelectedLevel, 0);
     store.setInt(DataBaseStrings::WeaponSelected, 0);
     store.setInt(DataBaseStrings::ISweaponPurchased + "Pistol", 1);  // the catalogue's first weapon is owned
     const int level = store.getInt(DataBaseStrings::WeaponLevel + "Pistol", 0);

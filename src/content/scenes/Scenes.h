@@ -18,6 +18,6 @@ void addEnemyRoots(engine::GameObject& hud);
 // The reduced island, for a gameplay scene started without a mission.
 void addStandInEnvironment();
 
-// The records the menu's hand-over writes for forest mission 1 with the pistol, for a run that starts in
-// the gameplay scene without the menu; the loading scene then goes there.
+// The records the menu's hand-over writes for the pistol (the carried damage, health and clip, the weapon
+// choice), for a run that starts in the gameplay scene without the menu; the loading scene then goes there.
 void prepareGamePlayHandOver();
