@@ -1,7 +1,17 @@
 #include "enemies/LeanColliderDamage.h"
 
-#include "enemies/EnemyLinks.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+
+void LeanColliderDamage::Start() {
+    engine::Camera* cam = engine::Camera::main();
+    auto* rig = cam ? cam->getComponent<CameraControl>() : nullptr;
+    if (rig && rig->playerObj) FPSPlayerComponent = rig->playerObj->getComponent<FPSPlayer>();
+}
 
 void LeanColliderDamage::ApplyDamage(float damage) {
-    EnemyLinks::damagePlayer(damage, nullptr, false);
+    if (!FPSPlayerComponent) Start();
+    if (FPSPlayerComponent) FPSPlayerComponent->ApplyDamage(damage, nullptr, false);
 }

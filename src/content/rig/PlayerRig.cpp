@@ -9,6 +9,7 @@
 #include "content/data/WeaponRecords.h"
 #include "content/rig/RigAssets.h"
 #include "content/world/IndicatorContent.h"
+#include "enemies/LeanColliderDamage.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -84,6 +85,7 @@ void buildPlayer(GameObject& player) {
     leanCapsule.setIsTrigger(true);
     leanCapsule.setRadius(0.3f);
     leanCapsule.setHeight(1.6f);
+    lean.addComponent<LeanColliderDamage>();
     walker.leanObj = &lean;
 
     state.rayMask = Layers::playerRayMask;
