@@ -12,8 +12,10 @@
 #include <string>
 #include <thread>
 
+#include "autoplay/PlayThroughDriver.h"
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
+#include "content/autoplay/PlayThroughContent.h"
 #include "content/menu/RewardServices.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
@@ -39,10 +41,18 @@ struct Options {
     std::string logLevel = "info";
     std::uint32_t seed = 12345;
     std::string inputFile;
+    // The play-through: on unless a timeline plays or a scene is started directly.
+    autoplay::MissionChoice mission;
+    int missions = 1;
+    bool secondsGiven = false;
     std::string scene;  // start in this scene, after the start-up scene's services
     ServicesOptions services;
     RewardServicesOptions rewards;
 };
+
+// The play-through's own limit when no --seconds is given: start-up and menu, then each mission.
+constexpr double kPlayThroughStartSeconds = 120.0;
+constexpr double kPlayThroughSecondsPerMission = 1800.0;
 
 // A finite number above zero and at most `most`, with a message that says so ("inf", "nan" and "1e999"
 // are refused: a run must end).
@@ -102,6 +112,18 @@ int run(const Options& options) {
     // The named scene must arrive within kSceneArrivalLimit seconds of start-up.
     constexpr double kSceneArrivalLimit = 120.0;
     double endTime = options.scene.empty() ? options.seconds : kSceneArrivalLimit;
+
+    // Without a timeline the driver plays: from the menu into the chosen mission and back. The run lasts
+    // until it is back in the menu; --seconds caps it, and so does a generous limit per mission, so that a
+    // driver that cannot finish still ends the run.
+    autoplay::PlayThroughDriver* driver = nullptr;
+    if (options.inputFile.empty() && options.scene.empty()) {
+        engine::GameObject& holder = engine::GameObject::create("PlayThrough");
+        driver = &holder.addComponent<autoplay::PlayThroughDriver>();
+        driver->plan = playThroughPlan(options.mission, options.missions);
+        if (!options.secondsGiven)
+            endTime = kPlayThroughStartSeconds + kPlayThroughSecondsPerMission * options.missions;
+    }
     engine::SceneManager::onSceneLoaded([&](const std::string& scene) {
         engine::Log::info("Scene: {0}", scene);
         if (!options.scene.empty() && scene == options.scene) {
@@ -133,6 +155,11 @@ int run(const Options& options) {
     if (!engine.quitRequested()) engine.quit();
     engine::Log::info("Quit after {0:F3} s in scene {1}", engine.clock().unscaledTime,
                       engine.activeSceneName());
+    if (driver && !options.secondsGiven && driver->missionsPlayed() < options.missions) {
+        engine::Log::error("Autoplay: the play-through ended after {0} of {1} missions",
+                           driver->missionsPlayed(), options.missions);
+        return 1;
+    }
     return 0;
 }
 
@@ -174,6 +201,18 @@ int main(int argc, char** argv) {
             return parseDialogAnswer(text) ? std::string{} : "must be rate, later, decline or never";
         });
     app.add_option("--input", options.inputFile, "Scripted input timeline (JSON)")->check(kInputFile);
+    std::string mission;
+    app.add_option(
+           "--mission", mission,
+           "Mission the play-through picks in the menu: MODE:LEVEL, MODE one of forest, desert, iceage, "
+           "sniper, spider, LEVEL 1 to 20 or free (default: the next unlocked forest mission)")
+        ->check([](const std::string& text) -> std::string {
+            return parseMissionChoice(text) ? std::string{}
+                                            : "must be MODE:LEVEL, e.g. forest:1 or desert:free";
+        });
+    app.add_option("--missions", options.missions, "Missions the play-through plays in a row")
+        ->check(CLI::Range(1, 100))
+        ->capture_default_str();
     app.add_option("--scene", options.scene,
                    "Go to this scene after the start-up scene's services instead of the menu; --seconds and "
                    "--input then count from its arrival")
@@ -197,6 +236,8 @@ int main(int argc, char** argv) {
     }
 
     if (!dialogs.empty()) options.services.dialogAnswer = *parseDialogAnswer(dialogs);
+    if (!mission.empty()) options.mission = *parseMissionChoice(mission);
+    options.secondsGiven = app.count("--seconds") > 0;
     options.rewards.sdkConfigFile = options.services.sdkConfigFile;
 
     try {

@@ -81,7 +81,7 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
     if (!camera) return seen;
     const engine::Vector3 eye = camera->transform().position();
 
-    // The biggest living part of each creature in range is what a player aims at.
+    // The biggest part of each creature in range is what a player aims at.
     struct Candidate {
         engine::Vector3 point;
         float volume = -1.0f;
@@ -93,7 +93,11 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
         if (!c || !c->isActiveAndEnabled()) continue;
         const engine::Bounds b = c->bounds();
         const float volume = b.extents.x * b.extents.y * b.extents.z;
-        Candidate& best = bodies[&c->transform().root().gameObject()];
+        // The creature is the highest object of the target layer above the part that was found.
+        engine::Transform* creature = &c->transform();
+        while (creature->parent() && creature->parent()->gameObject().layer() == controls.targetLayer)
+            creature = creature->parent();
+        Candidate& best = bodies[&creature->gameObject()];
         if (volume > best.volume) best = {b.center, volume};
     }
     for (const auto& [root, body] : bodies) {
