@@ -165,7 +165,6 @@ void PlayThroughDriver::releaseControls() {
     for (const std::string* axis : {&c.lookX, &c.lookY, &c.moveX, &c.moveY})
         engine::Input::setAxis(*axis, 0.0f);
     engine::Input::setButton(c.fire, false);
-    firing_ = false;
 }
 
 // ---- the menu -----------------------------------------------------------------------------------------
@@ -280,8 +279,6 @@ void PlayThroughDriver::fight() {
     const float clip = shownNumber(c.ammoText, 0);
     const float reserve = shownNumber(c.ammoText, 1);
     if (clip == 0.0f && reserve > 0.0f && now - lastReloadAt_ >= kReloadInterval) {
-        engine::Input::setButton(c.fire, false);
-        firing_ = false;
         engine::Input::tapButton(c.reload);
         lastReloadAt_ = now;
         engine::Log::info("Autoplay: reload");
@@ -299,8 +296,6 @@ void PlayThroughDriver::fight() {
         // Nothing in view: turn on the spot to look for the next one.
         engine::Input::setAxis(c.lookX, kScanLook);
         engine::Input::setAxis(c.lookY, 0.0f);
-        if (firing_) engine::Input::setButton(c.fire, false);
-        firing_ = false;
         return;
     }
     const SeenTarget& target = targets.front();
@@ -318,10 +313,12 @@ void PlayThroughDriver::fight() {
     engine::Input::setAxis(c.lookX, clampLook(yawError * kLookGain, kMaxLook));
     engine::Input::setAxis(c.lookY, clampLook(pitchError * kLookGain, kMaxLook));
 
+    // The trigger is pulled again and again while the reticle is on the target, as a thumb taps the fire
+    // button: a semi-automatic weapon fires once per pull.
     const bool onTarget = std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance;
-    if (onTarget != firing_) {
-        engine::Input::setButton(c.fire, onTarget);
-        firing_ = onTarget;
+    if (onTarget && now - lastTriggerAt_ >= kTriggerInterval) {
+        engine::Input::tapButton(c.fire);
+        lastTriggerAt_ = now;
     }
 
     // A pack close by: a grenade, while there are any.

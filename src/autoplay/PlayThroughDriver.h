@@ -39,6 +39,7 @@ class PlayThroughDriver : public engine::Component {
     static constexpr float kPressInterval = 0.35f;    // seconds between two presses in the interface
     static constexpr float kWinPanelDwell = 1.5f;     // a look at the win panel before going Home
     static constexpr float kHandOverPatience = 8.0f;  // seconds a chosen mission may take to start loading
+    static constexpr float kTriggerInterval = 0.12f;  // seconds between two pulls of the trigger
     static constexpr float kAimTolerance = 2.0f;      // degrees off the target at which the driver fires
     static constexpr float kLookGain = 0.12f;         // look axis per degree of aim error
     static constexpr float kMaxLook = 3.0f;           // strongest look-axis deflection
@@ -82,7 +83,7 @@ class PlayThroughDriver : public engine::Component {
     float lastGrenadeAt_ = -1000.0f;
     float lastReloadAt_ = -1000.0f;
     float lastHealAt_ = -1000.0f;
-    bool firing_ = false;
+    float lastTriggerAt_ = -1000.0f;
     bool wonThisMission_ = false;
     bool inMission_ = false;
     bool quitting_ = false;
