@@ -151,6 +151,7 @@ void PlayThroughDriver::Update() {
             inMission_ = true;
             wonThisMission_ = false;
             winSeenAt_ = -1.0f;
+            collected_.clear();
         }
     }
     if (scene == plan.menuScene) {
@@ -246,10 +247,22 @@ void PlayThroughDriver::playMission() {
             winSeenAt_ = engine::Time::unscaledTime();
             engine::Log::info("Autoplay: the mission is won");
         }
-        for (const std::string& extra : c.winExtraButtons)
-            if (pressIfVisible(extra)) return;
+        for (const std::string& extra : c.winExtraButtons) {
+            if (std::find(collected_.begin(), collected_.end(), extra) != collected_.end()) continue;
+            if (pressIfVisible(extra)) {
+                collected_.push_back(extra);
+                return;
+            }
+        }
         if (engine::Time::unscaledTime() - winSeenAt_ >= kWinPanelDwell) pressIfVisible(c.winHomeButton);
         return;
+    }
+    for (const std::string& next : c.continueButtons) {
+        if (visible(next)) {
+            releaseControls();
+            pressIfVisible(next);
+            return;
+        }
     }
     if (visible(c.revivePanel)) {
         releaseControls();

@@ -91,6 +91,7 @@ class PlayThroughDriver : public engine::Component {
     int missionsPlayed_ = 0;
     int missionsWon_ = 0;
     std::string lastTargetName_;
+    std::vector<std::string> collected_;  // the win panel's offers taken in this mission
 };
 
 }  // namespace autoplay

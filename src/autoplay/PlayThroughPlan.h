@@ -48,8 +48,10 @@ struct MissionControls {
     std::string healButton;   // takes the injection ("" none)
     // Panels and the button the driver presses on each.
     std::string winPanel, winHomeButton;
-    std::vector<std::string>
-        winExtraButtons;  // pressed first when visible (collecting a reward, closing a popup)
+    std::vector<std::string> winExtraButtons;  // pressed once each when visible (collecting a reward)
+    // Buttons of panels that stand between the fight and the win panel (a reward to take): pressed whenever
+    // they show, the first one showing in this order.
+    std::vector<std::string> continueButtons;
     std::string revivePanel, reviveButton;
     std::string failPanel, failHomeButton;
     std::string buyAmmoPanel, buyAmmoButton;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/core/LogCapture.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdk/AnalyticsStandIn.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -112,6 +115,38 @@ TEST_F(PlayThroughMenuTest, AChosenMissionAndModeArePressed) {
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(got.back(), "Canvas/LevelsPanel/LevelsHolder/Level_3");
     EXPECT_NE(std::find(got.begin(), got.end(), "Canvas/ModeSelectPanel/Sniper"), got.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole play-through of the first forest mission on a fresh installation: start-up, the menu, the
+// mission won by the driver, the rewards, Home, and the quit through the exit dialog.
+TEST_F(PlayThroughMenuTest, WinsTheFirstForestMissionAndGoesHome) {
+    std::vector<std::string> scenes;
+    engine::SceneManager::onSceneLoaded([&scenes](const std::string& scene) { scenes.push_back(scene); });
+    autoplay::PlayThroughDriver& driver = startDriver({});
+    engine.loadSceneNow(SceneNames::Startup);
+    while (!engine.quitRequested() && engine.clock().unscaledTime < 600.0) engine.step();
+
+    ASSERT_TRUE(engine.quitRequested()) << "the play-through did not finish";
+    const std::vector<std::string> expected = {"Startup",  "Loading", "GameUI", "Loading",
+                                               "GamePlay", "Loading", "GameUI"};
+    EXPECT_EQ(scenes, expected);
+    EXPECT_EQ(driver.missionsPlayed(), 1);
+    EXPECT_EQ(driver.missionsWon(), 1);
+
+    // Five Raptors, and the coins the win panel showed: 20 a kill, 10 a head shot, 500 for the first clear,
+    // doubled once by the video the driver watched.
+    int kills = -1, heads = -1;
+    for (const auto& line : log.lines())
+        std::sscanf(line.text.c_str(), "Kills: TotalKill %d HeadShotKill %d", &kills, &heads);
+    EXPECT_EQ(kills, 5);
+    ASSERT_GE(heads, 0);
+    EXPECT_EQ(engine.store().getInt("Gold", 0), 2000 + 2 * (5 * 20 + heads * 10 + 500));
+    EXPECT_EQ(engine.module<engine::AnalyticsStandIn>().count("Forest_Level_1_Win"), 1);
+    EXPECT_EQ(engine.store().getInt("lockform10", 0), 1);
 }
 
 }  // namespace

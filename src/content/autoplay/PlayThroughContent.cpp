@@ -47,6 +47,9 @@ autoplay::PlayThroughPlan playThroughPlan(const autoplay::MissionChoice& mission
     p.grenadeText = "HUD/Readouts/GrenadesCount";
     p.winPanel = "HUD/GameWinPanel";
     p.winHomeButton = "HUD/GameWinPanel/HomeButton";
+    p.winExtraButtons = {"HUD/GameWinPanel/DoubleButton"};
+    p.continueButtons = {"HUD/GunRewardPanel/GetRewardGunButton",
+                         "HUD/GunRewardPanel/CloseRewardPanelButton"};
     p.revivePanel = "HUD/resurgencePanel";
     p.reviveButton = "HUD/resurgencePanel/resurgenceButton";
     p.failPanel = "HUD/GameFailPanel";
