@@ -82,6 +82,9 @@ engine::Routine WaveManager::StartWave() {
         setWarmup(countDown, false, true);
         if (!fxPlayed2 && waveEndFx && asource) asource->playOneShot(waveEndFx);
         fxPlayed2 = true;
+        if (FPSPlayer* player = FPSPlayerComponent.get()) {
+            player->startRoutine("ActivateBulletTime", player->ActivateBulletTime(kWaveEndBulletTime));
+        }
         co_await engine::WaitForSeconds(kWaveCompleteTime);
         fxPlayed2 = false;
     }

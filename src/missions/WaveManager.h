@@ -25,7 +25,8 @@ class WarmupText;
 class WaveManager : public engine::Component {
   public:
     static constexpr float kWaveCompleteTime = 3.0f;
-    static constexpr float kWarmupFadeShift = 9.0f;  // units per second
+    static constexpr float kWaveEndBulletTime = 1.0f;  // the slow-motion beat at the end of a wave
+    static constexpr float kWarmupFadeShift = 9.0f;    // units per second
 
     engine::Ref<FPSPlayer> FPSPlayerComponent;
     std::vector<engine::Ref<NPCSpawner>> NpcSpawners;
