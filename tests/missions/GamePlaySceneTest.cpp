@@ -5,6 +5,7 @@
 
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
+#include "enemies/CharacterDamage.h"
 #include "missions/GamePlayManager.h"
 #include "missions/LevelControl.h"
 #include "missions/LevelManager.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/Terrain.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
@@ -88,6 +90,39 @@ TEST_F(GamePlaySceneTest, WithoutAChosenMissionTheSceneStandsOnTheReducedIsland)
     e.step();
     EXPECT_TRUE(log.containsSubstring("the stored keys"));
     EXPECT_NE(e.findObject("DINOISLAND_Reduced"), nullptr);
+}
+
+TEST_F(GamePlaySceneTest, KillingTheFirstForestMissionsFiveRaptorsWinsItAndPaysTheFirstClear) {
+    LevelManager& lm = load(0, 0);
+    ASSERT_TRUE(lm.levelControl);
+    LevelControl& c = *lm.levelControl;
+    e.store().setInt("Gold", 0);
+    // Every dinosaur that shows up falls to one shot, as a hit of the weapons would land it.
+    const bool won = e.runUntil(
+        [&] {
+            for (CharacterDamage* d : e.findObjectsOfType<CharacterDamage>()) {
+                if (d->hitPoints > 0.0f) {
+                    d->ApplyDamage(10000.0f, engine::Vector3::forward(), engine::Vector3::zero(), nullptr,
+                                   true, false, nullptr, 0.0f);
+                }
+            }
+            return !c.isPlaying;
+        },
+        120.0);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(c.TotalKill, 5);
+    EXPECT_EQ(c.waveNo, 2);
+    EXPECT_EQ(e.store().getInt("lockform10"), 1);
+    EXPECT_EQ(e.store().getInt("BurstRifleLevelToGo"), 1);
+    EXPECT_EQ(engine::Ui::text("HUD/EnemiesLeftText"), "5");
+
+    // The victory banner, then the reward-gun progress of this first clear, then the coins.
+    e.runFor(3.6);
+    engine::GameObject* close = engine::Ui::find("HUD/GunRewardPanel/CloseRewardPanelButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(engine::Ui::isVisible(*close));
+    close->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_EQ(e.store().getInt("Gold"), 5 * 20 + c.HeadShotKill * 10 + 500);
 }
 
 }  // namespace
