@@ -19,6 +19,7 @@
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "player/FPSPlayer.h"
 
 namespace {
 
@@ -123,6 +124,31 @@ TEST_F(GamePlaySceneTest, KillingTheFirstForestMissionsFiveRaptorsWinsItAndPaysT
     EXPECT_TRUE(engine::Ui::isVisible(*close));
     close->getComponent<engine::Button>()->onClick.invoke();
     EXPECT_EQ(e.store().getInt("Gold"), 5 * 20 + c.HeadShotKill * 10 + 500);
+}
+
+TEST_F(GamePlaySceneTest, ThePlayersDeathOffersARevivalAndCoinsBringHimBackWhereHeFell) {
+    LevelManager& lm = load(0, 0);
+    ASSERT_TRUE(lm.levelControl);
+    e.runFor(1.0);
+    e.store().setInt("Gold", 1000);
+    FPSPlayer* player = e.findObjectOfType<FPSPlayer>();
+    ASSERT_NE(player, nullptr);
+    player->ApplyDamage(10000.0f);
+    const engine::Vector3 fell = GamePlayManager::_GamePlayManager->deadLocation;
+    e.runFor(1.3);
+    engine::GameObject* panel = engine::Ui::find("HUD/resurgencePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeInHierarchy());
+
+    engine::Ui::find("HUD/resurgencePanel/coinsButton")->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_EQ(e.store().getInt("Gold"), 700);
+    e.runFor(1.1);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_FLOAT_EQ(player->hitPoints, player->maximumHitPoints);
+    const engine::Vector3 now = player->transform().position();
+    EXPECT_NEAR(now.x, fell.x, 0.5f);
+    EXPECT_NEAR(now.z, fell.z, 0.5f);
+    EXPECT_TRUE(lm.levelControl->isPlaying);
 }
 
 }  // namespace
