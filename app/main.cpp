@@ -11,11 +11,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "autoplay/PlayThroughDriver.h"
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
 #include "content/autoplay/PlayThroughContent.h"
+#include "content/enemies/EnemyContent.h"
 #include "content/menu/RewardServices.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
@@ -45,7 +47,8 @@ struct Options {
     autoplay::MissionChoice mission;
     int missions = 1;
     bool secondsGiven = false;
-    std::string scene;  // start in this scene, after the start-up scene's services
+    std::string scene;               // start in this scene, after the start-up scene's services
+    std::vector<std::string> spawn;  // dinosaurs placed ahead of the player when that scene arrives
     ServicesOptions services;
     RewardServicesOptions rewards;
 };
@@ -127,6 +130,7 @@ int run(const Options& options) {
     engine::SceneManager::onSceneLoaded([&](const std::string& scene) {
         engine::Log::info("Scene: {0}", scene);
         if (!options.scene.empty() && scene == options.scene) {
+            if (!options.spawn.empty()) placeExampleSpawns(options.spawn);
             endTime = engine.clock().unscaledTime + options.seconds;
             if (input) engine::Input::play(std::move(*input));
             input.reset();
@@ -213,6 +217,11 @@ int main(int argc, char** argv) {
     app.add_option("--missions", options.missions, "Missions the play-through plays in a row")
         ->check(CLI::Range(1, 100))
         ->capture_default_str();
+    app.add_option(
+           "--spawn", options.spawn,
+           "With --scene GamePlay: dinosaurs (Raptor, RaptorGallery, Horned, Spitter, Rex) placed in a row "
+           "ahead of the player, turned away from it")
+        ->delimiter(',');
     app.add_option("--scene", options.scene,
                    "Go to this scene after the start-up scene's services instead of the menu; --seconds and "
                    "--input then count from its arrival")

@@ -16,6 +16,7 @@ class LocationDamage;
 class NPCAttack;
 class PlayerWeapons;
 class WeaponBehavior;
+class WeaponEffects;
 
 namespace EnemyLinks {
 
@@ -56,8 +57,10 @@ bool meleeAttack(const WeaponBehavior* weapon);
 // ---- what the dinosaurs do to the player -------------------------------------------------------------
 void damagePlayer(float damage, engine::Transform* attacker, bool isMeleeAttack);
 void bulletTime(float seconds);
-void tracer(engine::Transform& muzzle, engine::Vector3 direction);
-void impactEffect(engine::Collider& collider, engine::Vector3 point, engine::Vector3 normal, bool melee);
+// The effects of the player's weapon holder: a tracer from a muzzle, the burst of a hit (nothing without it).
+void tracer(WeaponEffects* effects, engine::Transform& muzzle, engine::Vector3 direction);
+void impactEffect(WeaponEffects* effects, engine::Collider& collider, engine::Vector3 point,
+                  engine::Vector3 normal, bool melee);
 void vibrate();
 
 // The free-play home marker (StartPosRainy in the sniper mode, else StartPosition), or null.

@@ -101,7 +101,7 @@ void NPCAttack::FireOneShot() {
 
         if (muzzleFlashTransform && muzzleFlashForward) {
             if (!ai->isSimpleEnemy) {
-                EnemyLinks::tracer(muzzleFlashTransform->transform(),
+                EnemyLinks::tracer(WeaponEffectsComponent.get(), muzzleFlashTransform->transform(),
                                    muzzleFlashForward->transform().forward());
             } else if (BulletObject && BulletOrigin) {
                 engine::Transform& origin = BulletOrigin->transform();
@@ -133,7 +133,8 @@ void NPCAttack::FireOneShot() {
             if (engine::Collider* c = hit->collider()) {
                 const int layer = c->gameObject().layer();
                 if (layer != kNoImpactLayer && layer != kPlayerLayer) {
-                    EnemyLinks::impactEffect(*c, hit->point, hit->normal, isMeleeAttack);
+                    EnemyLinks::impactEffect(WeaponEffectsComponent.get(), *c, hit->point, hit->normal,
+                                             isMeleeAttack);
                 }
                 damageAmt = engine::Random::range(damage, 2.0f * damage);
                 if (layer == kCharacterLayer) {

@@ -20,8 +20,8 @@ void registerHitPopupTemplates();
 
 // The gameplay scene's "NPC Manager" root: the registry and the enemies' sound switch.
 engine::GameObject& buildNPCManager();
-// The dinosaurs' roots of the gameplay scene: the "NPC Manager", and the hit popups on the "HUD".
-void addEnemyRoots();
+// The dinosaurs' roots of the gameplay scene: the "NPC Manager", and the hit popups on the HUD.
+void addDinosaurRoots(engine::GameObject& hud);
 
 // The hit popups on a HUD canvas object: UITextController, ObjectPoolManager and its pooled popups
 // (damage 12, kill 6, head shot 4, body shot 4).

@@ -3,7 +3,6 @@
 #include "content/enemies/EnemyContent.h"
 #include "enemies/EnemyAudioSourceDisabler.h"
 #include "enemies/NPCRegistry.h"
-#include "platform/core/Log.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
@@ -20,17 +19,12 @@ engine::GameObject& buildNPCManager() {
     return manager;
 }
 
-void addEnemyRoots() {
+void addDinosaurRoots(engine::GameObject& hud) {
     // Dinosaurs do not push each other (their agents keep them apart) and a ragdoll's bones do not
     // collide among themselves; without these pairs a pack around the player costs no contact work.
     engine::Physics::ignoreLayerCollision(kCharacterLayer, kCharacterLayer);
     // The navigation world bakes the level's mesh once the scene has loaded; it must exist by then.
     engine::NavigationWorld::get();
     buildNPCManager();
-    engine::GameObject* hud = engine::Engine::get().findObject("HUD");
-    if (!hud) {
-        engine::Log::error("GamePlay: no \"HUD\" for the hit popups");
-        return;
-    }
-    addHitPopups(*hud, hud->getComponent<engine::Canvas>());
+    addHitPopups(hud, hud.getComponent<engine::Canvas>());
 }

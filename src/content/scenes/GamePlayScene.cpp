@@ -61,8 +61,7 @@ GameObject* addPlayerRoots(engine::Vector3 start) {
 }
 
 void addEnemyRoots(GameObject& hud) {
-    buildNPCManager();
-    addHitPopups(hud, hud.getComponent<engine::Canvas>());
+    addDinosaurRoots(hud);
 }
 
 void addStandInEnvironment() {

@@ -1,0 +1,104 @@
+// Dinosaurs in the real gameplay scene with the player's rig: hearing shots, the behind rule against the
+// real player, and the example hunt's spawns.
+
+#include <gtest/gtest.h>
+
+#include "content/ContentRegistry.h"
+#include "content/SceneNames.h"
+#include "content/enemies/EnemyContent.h"
+#include "content/scenes/Scenes.h"
+#include "enemies/AI.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/CustomEnemySpawner.h"
+#include "enemies/EnemyLinks.h"
+#include "missions/LevelControl.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/Time.h"
+#include "player/FPSPlayer.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
+
+using engine::Vector3;
+
+namespace {
+
+class GamePlayHunt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ContentRegistry::registerAll();
+        prepareGamePlayHandOver();
+        engine.loadSceneNow(SceneNames::GamePlay);
+        engine.step();
+        player = EnemyLinks::findPlayer();
+        ASSERT_NE(player, nullptr);
+        if (auto* fps = player->getComponent<FPSPlayer>()) fps->invulnerable = true;
+    }
+    // A raptor some metres straight ahead of the player, turned away from it.
+    AI& raptorAhead(float metres) {
+        const Vector3 at = player->transform().position() + Vector3(0.0f, 0.0f, metres);
+        engine::GameObject* go =
+            engine.instantiate(*engine::Resources::load("NPCS/Raptor"), Vector3(at.x, 0.0f, at.z),
+                               engine::Quaternion::identity());
+        return *go->getComponent<AI>();
+    }
+    WeaponBehavior* weapon() {
+        return EnemyLinks::currentWeapon(EnemyLinks::weaponsUnder(EnemyLinks::findWeaponHolder()));
+    }
+
+    engine::Engine engine{engine::EngineOptions::atFrameTime(1.0 / 60.0)};
+    engine::GameObject* player = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GamePlayHunt, AShotWithinHearingWakesARaptorThatCannotSeeThePlayerBehindIt) {
+    AI& ai = raptorAhead(15.0f);
+    ai.shootRange = 5.0f;  // a bite's reach, as the missions set it
+    ASSERT_TRUE(ai.FPSWalker) << "the brain found the player's walker";
+    engine.runFor(2.0);
+    EXPECT_FALSE(ai.heardPlayer);
+    EXPECT_TRUE(ai.playerIsBehind || ai.target.get() == nullptr) << "turned away, it does not see the player";
+    WeaponBehavior* w = weapon();
+    ASSERT_NE(w, nullptr);
+    w->shootStartTime = engine::Time::time();
+    engine.runFor(0.7);
+    EXPECT_TRUE(ai.heardPlayer);
+    engine.runFor(3.0);
+    EXPECT_LT(Vector3::distance(ai.transform().position(), player->transform().position()), 6.0f)
+        << "it charged";
+}
+
+TEST_F(GamePlayHunt, AShotBeyondTheListenRangeOrASilentShotIsNotHeard) {
+    AI& far = raptorAhead(35.0f);
+    far.listenRange = 30.0f;
+    AI& near = raptorAhead(12.0f);
+    engine.runFor(2.0);
+    WeaponBehavior* w = weapon();
+    ASSERT_NE(w, nullptr);
+    w->silentShots = true;
+    w->shootStartTime = engine::Time::time();
+    engine.runFor(0.7);
+    EXPECT_FALSE(near.heardPlayer) << "silent";
+    w->silentShots = false;
+    w->shootStartTime = engine::Time::time();
+    engine.runFor(0.7);
+    EXPECT_TRUE(near.heardPlayer);
+    EXPECT_FALSE(far.heardPlayer) << "35 m is beyond hearing";
+}
+
+TEST_F(GamePlayHunt, TheExampleSpawnsPlaceConfiguredRaptorsAheadOfThePlayer) {
+    placeExampleSpawns({"Raptor", "Raptor", "Raptor"});
+    std::vector<CustomEnemySpawner*> spawners;
+    for (CustomEnemySpawner* s : engine.findObjectsOfType<CustomEnemySpawner>()) {
+        if (s->gameObject().name() == "Spawn_Raptor") spawners.push_back(s);
+    }
+    ASSERT_EQ(spawners.size(), 3u);
+    for (CustomEnemySpawner* s : spawners) {
+        ASSERT_TRUE(s->EnemyAI);
+        EXPECT_FLOAT_EQ(s->EnemyAI->shootRange, s->levelControl->_shootRange);
+        const float d = Vector3::distance(s->transform().position(), player->transform().position());
+        EXPECT_GT(d, 13.0f);
+        EXPECT_LT(d, 20.0f) << "within the engage range";
+    }
+}
