@@ -415,7 +415,7 @@ void FPSRigidBodyWalker::updateSprint(const InputControl& input, float dt) {
         sprintBtnState = false;
     }
 
-    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    WeaponBehavior* weapon = WeaponBehaviorComponent.get();
     const FPSPlayer* player = FPSPlayerComponent.get();
     bool cancel = false;
     if (sprintActive && (input.fireHold || input.zoomHold) && weapon && weapon->canZoom) cancel = true;
@@ -431,7 +431,7 @@ void FPSRigidBodyWalker::updateSprint(const InputControl& input, float dt) {
         }
     }
     if (sprintActive && input.reloadPress && !sprintReload && weapon) {
-        if (const_cast<WeaponBehavior*>(weapon)->CheckForReload()) cancel = true;
+        if (weapon->CheckForReload()) cancel = true;
     }
     if (cancel) {
         sprintActive = false;

@@ -39,6 +39,7 @@ void ShellEjection::InitializeShell() {
     }
     startTime = Time::time();
     shellRemovalTime = startTime + static_cast<float>(shellDuration);
+    inFlight = true;
     if (engine::Rigidbody* body = RigidbodyComponent.get()) {
         body->setMaxAngularVelocity(100.0f);
         if (engine::Random::value() < 0.5f) shellRotateUp = -shellRotateUp;
@@ -101,11 +102,11 @@ void ShellEjection::OnCollisionEnter(const engine::Collision& /*collision*/) {
 }
 
 void ShellEjection::Update() {
-    if (Time::time() <= shellRemovalTime || startTime <= 0.0f) return;
+    if (!inFlight || Time::time() <= shellRemovalTime) return;
     TazmoObjectPool* pools = TazmoObjectPool::instance.get();
     const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
     const int pool = weapon ? weapon->shellRBPoolIndex : RBPoolIndex;
-    startTime = 0.0f;
+    inFlight = false;
     if (pools) {
         pools->RecyclePooledObj(pool, &gameObject());
     } else {

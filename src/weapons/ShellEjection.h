@@ -43,6 +43,7 @@ class ShellEjection : public engine::Component {
     int shellDuration = 5;
     float startTime = 0.0f;
     bool dzAiming = false;
+    bool inFlight = false;  // handed out and not yet returned to its pool
 
     void InitializeShell();
     // Once per frame until the shell is released from the weapon into the world.

@@ -8,7 +8,6 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/SmoothMouseLook.h"
-#include "weapons/Ironsights.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
 
@@ -71,23 +70,20 @@ void PlayerRunReport::Update() {
 
 void PlayerRunReport::reportWeapon() {
     const PlayerWeapons* weapons = weapons_.get();
-    const WeaponBehavior* weapon = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr;
+    WeaponBehavior* weapon = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr;
     if (!weapon) return;
     if (weapon != weapon_.get()) {
-        weapon_ = const_cast<WeaponBehavior*>(weapon);
+        weapon_ = weapon;
         engine::Log::info("Weapon in hand: {0} (slot {1}), clip {2}, reserve {3}", weapon->weaponName,
                           weapon->weaponNumber, weapon->bulletsLeft, weapon->ammo);
         clipSeen_ = weapon->bulletsLeft;
     }
-    const Ironsights* sights = walker_ ? walker_->gameObject().getComponent<Ironsights>() : nullptr;
-    const bool reloading = sights && sights->reloading;
     if (weapon->bulletsLeft > clipSeen_)
         engine::Log::info("{0} reloaded: clip {1}, reserve {2}", weapon->weaponName, weapon->bulletsLeft,
                           weapon->ammo);
     else if (weapon->bulletsLeft == 0 && clipSeen_ > 0)
         engine::Log::info("{0}: clip empty, reserve {1}", weapon->weaponName, weapon->ammo);
     clipSeen_ = weapon->bulletsLeft;
-    wasReloading_ = reloading;
 }
 
 void PlayerRunReport::reportHits() {

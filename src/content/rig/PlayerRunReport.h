@@ -39,7 +39,6 @@ class PlayerRunReport : public engine::Component {
     std::size_t recordsSeen_ = 0;
     engine::Ref<PlayerWeapons> weapons_;
     engine::Ref<WeaponBehavior> weapon_;
-    bool wasReloading_ = false;
     int clipSeen_ = -1;
     std::vector<std::pair<engine::Ref<CharacterDamage>, float>> targets_;
 
