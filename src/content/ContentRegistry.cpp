@@ -11,6 +11,8 @@
 #include "content/scenes/Scenes.h"
 #include "content/services/ServicesContent.h"
 #include "content/world/IndicatorContent.h"
+#include "content/world/OrdnanceContent.h"
+#include "content/world/PickupContent.h"
 #include "foundation/FoundationResets.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -29,6 +31,8 @@ void ContentRegistry::registerAll() {
     registerEnemyTemplates();
     registerPlayerRigTemplates();
     registerIndicatorTemplates();
+    registerPickupTemplates();
+    registerOrdnanceTemplates();
     registerDinoIsland();
 
     engine::SceneManager::addScene(std::string(SceneNames::Startup), &buildStartupScene);

@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "player/GamePlayFixture.h"
 
 using namespace engine;
 
@@ -128,4 +129,22 @@ TEST_F(MissileSystemTest, ARocketWithoutAPlayerFliesStraight) {
     ASSERT_TRUE(rocket);
     const Vector3 nose = rocket->transform().rotation() * Vector3::forward();
     EXPECT_NEAR(nose.x, 1.0f, 1e-3f);
+}
+
+namespace {
+class MissileLauncherTemplateTest : public GamePlayFixture {};
+}  // namespace
+
+TEST_F(MissileLauncherTemplateTest, TheLauncherTemplateHitsThePlayerAfterItsDelayAndInterval) {
+    settle();
+    state().hitPoints = 100.0f;
+    const ObjectTemplate* t = Resources::load("Ord/MissileLauncher");
+    ASSERT_NE(t, nullptr);
+    engine::instantiate(*t, player->position() + Vector3(0.0f, -1.0f, 25.0f),
+                        Quaternion::euler(0.0f, 180.0f, 0.0f));
+    engine.runFor(12.9);  // 5 s start delay and 8 s interval
+    EXPECT_EQ(engine.findObjectOfType<RocketController>(), nullptr);
+    EXPECT_FLOAT_EQ(state().hitPoints, 100.0f);
+    ASSERT_TRUE(engine.runUntil([&] { return engine.findObject("RocketBlast") != nullptr; }, 4.0));
+    EXPECT_FLOAT_EQ(state().hitPoints, 90.0f);
 }

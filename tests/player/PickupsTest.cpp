@@ -168,3 +168,22 @@ TEST_F(PickupsTest, TheWeaponSpawnerRefillsItsSpotAfterTheSpawnTime) {
     engine.runFor(0.2);
     EXPECT_TRUE(spawner.gunInstance);
 }
+
+TEST_F(PickupsTest, TheContentsPickupTemplatesWork) {
+    for (const char* path :
+         {"Pickup/Health", "Pickup/Gem", "Pickup/Injection", "Pickup/Ammo_1", "Pickup/Ammo_10",
+          "Pickup/Ammo_11", "Pickup/Ammo_12", "Pickup/Ammo_14", "Pickup/Food", "Pickup/Drink"})
+        EXPECT_NE(Resources::load(path), nullptr) << path;
+
+    settle();
+    auto& store = SettingsStore::current();
+    store.setInt(DataBaseStrings::GrenadeCount, 3);
+    arsenal().UpdateGrenadeCount();
+    GameObject* box = engine::instantiate(*Resources::load("Pickup/Ammo_14"),
+                                          player->position() + Vector3(0, 0.5f, 2), Quaternion::identity());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->compareTag("Usable"));
+    engine.step();
+    use(*box->getComponent<AmmoPickup>());
+    EXPECT_EQ(store.getInt(DataBaseStrings::GrenadeCount, 0), 5);
+}
