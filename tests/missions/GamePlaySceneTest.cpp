@@ -13,6 +13,8 @@
 #include "platform/core/LogCapture.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/Terrain.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
@@ -149,6 +151,31 @@ TEST_F(GamePlaySceneTest, ThePlayersDeathOffersARevivalAndCoinsBringHimBackWhere
     EXPECT_NEAR(now.x, fell.x, 0.5f);
     EXPECT_NEAR(now.z, fell.z, 0.5f);
     EXPECT_TRUE(lm.levelControl->isPlaying);
+}
+
+TEST_F(GamePlaySceneTest, TheIceAgeDimsTheSunAndTheDesertTakesItsSky) {
+    LevelManager& snow = load(2, 0);
+    ASSERT_TRUE(snow.DirectionalLight);
+    EXPECT_FLOAT_EQ(snow.DirectionalLight->getComponent<engine::Light>()->intensity, 0.1f);
+    const engine::RenderSettings& look = engine::RenderSettings::current();
+    EXPECT_FLOAT_EQ(look.ambientSkyColor.r, 1.0f);
+    EXPECT_FLOAT_EQ(look.ambientEquatorColor.g, 0.5f);
+    const engine::MaterialPtr desertSky = load(1, 0).DesertSkybox;
+    EXPECT_EQ(engine::RenderSettings::current().skybox, desertSky);
+    // The next forest mission has the scene's own sky and light again.
+    load(0, 0);
+    EXPECT_NE(engine::RenderSettings::current().skybox, desertSky);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::current().ambientSkyColor.r,
+                    engine::RenderSettings{}.ambientSkyColor.r);
+    EXPECT_EQ(engine::RenderSettings::current().fogMode, engine::FogMode::Linear);
+}
+
+TEST_F(GamePlaySceneTest, AMissingMissionIsNamedAndLeavesTheSceneWithoutAController) {
+    LevelManager& lm = load(0, 40);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Level resource not found: Mode1/Level_41"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "levelObject is null after resource load"));
+    EXPECT_FALSE(lm.levelControl);
+    EXPECT_TRUE(lm.environmentObject);
 }
 
 }  // namespace

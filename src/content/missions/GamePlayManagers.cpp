@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
@@ -309,7 +310,20 @@ LevelLoadFade& levelFade(engine::GameObject& hud) {
     return *component;
 }
 
+// The gameplay scene's own sky, ambient light and fog; the level manager changes them by mode, and a
+// scene load keeps whatever the last mission left.
+void sceneLook() {
+    engine::RenderSettings& look = engine::RenderSettings::current();
+    look = engine::RenderSettings{};
+    look.skybox = engine::Material::create("mat/sky/island", "Skybox");
+    look.fog = true;
+    look.fogMode = engine::FogMode::Linear;
+    look.fogStartDistance = 80.0f;
+    look.fogEndDistance = 300.0f;
+}
+
 void buildLevelsManager(engine::Engine& e, engine::GameObject& hud) {
+    sceneLook();
     engine::GameObject& holder = e.createObject(LevelManager::kObjectName);
     LevelManager& lm = holder.addComponent<LevelManager>();
     lm.DesertSkybox = engine::Material::create("mat/sky/desert", "Skybox");
