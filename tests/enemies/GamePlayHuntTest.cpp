@@ -11,11 +11,13 @@
 #include "enemies/CharacterDamage.h"
 #include "enemies/CustomEnemySpawner.h"
 #include "enemies/EnemyLinks.h"
+#include "enemies/NPCRegistry.h"
 #include "missions/LevelControl.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Time.h"
 #include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
 
@@ -101,4 +103,32 @@ TEST_F(GamePlayHunt, TheExampleSpawnsPlaceConfiguredRaptorsAheadOfThePlayer) {
         EXPECT_GT(d, 13.0f);
         EXPECT_LT(d, 20.0f) << "within the engage range";
     }
+}
+
+TEST_F(GamePlayHunt, ACrouchedOrProneRealPlayerIsPickedOnlyWithinTheSneakRange) {
+    AI& ai = raptorAhead(15.0f);
+    ai.standWatch = true;
+    engine.step();
+    NPCRegistry* registry = ai.NPCRegistryComponent.get();
+    ASSERT_NE(registry, nullptr);
+    auto* walker = player->getComponent<FPSRigidBodyWalker>();
+    ASSERT_NE(walker, nullptr);
+    struct Case {
+        bool crouched, prone, heard;
+        float range;
+        bool picked;
+    };
+    // The player stands about 15 m away: 0.4 x 40 = 16 covers it, 0.4 x 30 = 12 and 0.3 x 40 = 12 do not.
+    for (const Case& c : {Case{false, false, false, 30.0f, true}, Case{true, false, false, 30.0f, false},
+                          Case{true, false, false, 40.0f, true}, Case{false, true, false, 40.0f, false},
+                          Case{true, false, true, 30.0f, true}}) {
+        walker->crouched = c.crouched;
+        walker->prone = c.prone;
+        ai.heardPlayer = c.heard;
+        ai.target = nullptr;
+        registry->FindClosestTarget(nullptr, ai, ai.transform().position(), c.range, 2);
+        EXPECT_EQ(ai.target.get() == player, c.picked) << "crouched " << c.crouched << " prone " << c.prone
+                                                       << " heard " << c.heard << " range " << c.range;
+    }
+    walker->crouched = walker->prone = false;
 }
