@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kSnowSunIntensity = 0.1f;
+constexpr int kFreePlayNumber = 21;  // mission number n of free play ("SelectedLevel" 20)
 
 struct ModeResources {
     const char* environment;
@@ -78,9 +79,10 @@ bool LevelManager::buildMission() {
     if (const engine::ObjectTemplate* t = engine::Resources::load(environment)) {
         environmentObject = e.instantiate(*t);
         if (environmentObject) environmentObject->setActive(true);
-        // The dinosaurs walk on the environment's mesh, and free play creates its first ones while the
-        // mission object is created below: bake now.
-        engine::NavigationWorld::get().bake();
+        // The dinosaurs walk on the environment's mesh, baked once the scene has loaded. Free play creates
+        // its first ones while the mission object is created below, so it bakes now.
+        engine::NavigationWorld& navigation = engine::NavigationWorld::get();
+        if (n == kFreePlayNumber) navigation.bake();
     } else {
         engine::Log::error("Resource not found: {0}", environment);
     }
