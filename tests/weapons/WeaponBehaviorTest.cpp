@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "enemies/AI.h"
 #include "enemies/CharacterDamage.h"
 #include "enemies/LocationDamage.h"
@@ -7,6 +9,7 @@
 #include "foundation/ValuesSaver.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
@@ -414,4 +417,37 @@ TEST_F(ArsenalFixture, TheSniperModeStartsWithTheSniperRifleAt300DamageAndNoWeap
     EXPECT_TRUE(input.SniperZoomButton->activeSelf());
     ASSERT_TRUE(weapons->sunLightObj);
     EXPECT_EQ(weapons->sunLightObj->name(), "Sun");  // the scene's directional light
+}
+
+TEST_F(ArsenalFixture, TheSpreadNarrowsWhileAimingAndGrowsWithTheRecoilIncrease) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    WeaponBehavior& w = current();
+    w.shotSpread = 0.06f;
+    auto& player = *rig->playerObj->getComponent<FPSPlayer>();
+    // With both random draws at 0 the local direction is (g s, g s, 1), so x over z gives g s.
+    auto spreadOf = [&] {
+        engine::Random::script({0.0f, 0.0f});
+        const Vector3 d = w.transform().inverseTransformDirection(w.SprayDirection());
+        return d.x / d.z;
+    };
+    struct Case {
+        bool aiming;
+        bool recoilIncrease;
+        int justFired;
+        float spread;
+    };
+    const Case cases[] = {
+        {false, false, 0, 0.06f},                        // hip fire: the full spread
+        {true, false, 0, 0.02f},                         // aiming: a third
+        {false, true, 2, 0.06f * 1.2f},                  // before the recoil starts: 1.2, not 1
+        {false, true, 6, 0.06f * std::pow(3.0f, 1.2f)},  // 6 shots, 4 before recoil: 3^1.2
+    };
+    for (const Case& c : cases) {
+        player.zoomed = c.aiming;
+        w.useRecoilIncrease = c.recoilIncrease;
+        w.shotsBeforeRecoil = 4;
+        w.bulletsJustFired = c.justFired;
+        EXPECT_NEAR(spreadOf(), c.spread, 1e-4f) << c.aiming << c.recoilIncrease << c.justFired;
+    }
 }
