@@ -255,9 +255,12 @@ engine::Routine AI::StandWatch() {
         if ((target && targetVisible) || heardPlayer || heardTarget) {
             co_await AttackTarget();
             if (dieCheck) co_return;
-        } else if (NPCRegistryComponent) {
-            NPCRegistryComponent->FindClosestTarget(&gameObject(), *this, myTransform->position(),
-                                                    attackRangeAmt, factionNum);
+        } else {
+            if (!RunningForLife) logState("watching");
+            if (NPCRegistryComponent) {
+                NPCRegistryComponent->FindClosestTarget(&gameObject(), *this, myTransform->position(),
+                                                        attackRangeAmt, factionNum);
+            }
         }
         if (attackTime < now()) {
             engine::GameObject* player = playerObj.get();
