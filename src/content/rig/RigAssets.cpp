@@ -4,6 +4,7 @@
 
 #include "content/Layers.h"
 #include "content/data/WeaponRecords.h"
+#include "content/world/OrdnanceContent.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -235,5 +236,6 @@ std::vector<MultiDimensionalPool> gamePlayPoolRegistry() {
     fill(TazmoObjectPool::kSoundPool, "Pool/Sound", kSoundPoolSize, false);
     for (int i = 0; i < 5; ++i) fill(1 + i, markPath(i), kMarkPoolSizes[i], false);
     for (int i = 0; i < 4; ++i) fill(6 + i, shellPath(i), kShellPoolSizes[i], true);
+    fillExplosivePools(registry);
     return registry;
 }

@@ -1,6 +1,9 @@
 #include "content/world/OrdnanceContent.h"
 
+#include "content/Layers.h"
 #include "content/rig/RigAssets.h"
+#include "enemies/DestroyHaliParts.h"
+#include "enemies/HaliGrenade.h"
 #include "enemies/MissileSystem.h"
 #include "enemies/RocketController.h"
 #include "enemies/RocketSound.h"
@@ -10,10 +13,14 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "weapons/ExplosiveObject.h"
+#include "weapons/GrenadeObject.h"
+#include "weapons/TazmoObjectPool.h"
 
 namespace {
 
 constexpr float kBlastLife = 3.0f;
+constexpr int kGrenadePool = 10;
 
 void buildBlast(engine::GameObject& root) {
     root.addComponent<engine::ParticleSystem>();
@@ -49,9 +56,75 @@ void buildLauncher(engine::GameObject& root) {
     launcher.intervalTime = 8.0f;
 }
 
+// The helicopter's wreck: three loose parts that clear away after a while.
+void buildWreck(engine::GameObject& root) {
+    root.addComponent<DestroyHaliParts>();
+    const engine::Vector3 offsets[] = {{0.0f, 0.5f, 0.0f}, {1.5f, 0.3f, -0.5f}, {-1.2f, 0.3f, 0.8f}};
+    const char* names[] = {"Body", "Tail", "Rotor"};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& part = engine::Engine::get().createObject(names[i], &root.transform());
+        part.transform().setLocalPosition(offsets[i]);
+        part.addComponent<engine::BoxCollider>().setSize({1.0f, 0.6f, 1.0f});
+        part.addComponent<engine::Rigidbody>().setMass(50.0f);
+    }
+}
+
+// A pooled explosive: a body, a sphere, its sound source and the explosive; `trigger` for the ones
+// that go off on contact or burst on the ground.
+ExplosiveObject& pooledExplosive(engine::GameObject& root, int pool, bool trigger) {
+    root.setLayer(Layers::PooledProps);
+    auto& sphere = root.addComponent<engine::SphereCollider>();
+    sphere.setRadius(0.12f);
+    sphere.setIsTrigger(trigger);
+    root.addComponent<engine::Rigidbody>().setMass(0.5f);
+    auto& source = root.addComponent<engine::AudioSource>();
+    source.setPlayOnAwake(false);
+    source.setClip(rigClip("ord/blast"));
+    auto& explosive = root.addComponent<ExplosiveObject>();
+    explosive.objectPoolIndex = pool;
+    explosive.blastMask = Layers::blastMask;
+    explosive.blastSound = rigClip("ord/blast");
+    return explosive;
+}
+
+void buildGrenade(engine::GameObject& root) {
+    pooledExplosive(root, kGrenadePool, false);
+    root.addComponent<GrenadeObject>().fuseTimeAmt = 2.0f;
+}
+
+void buildLauncherShell(engine::GameObject& root) {
+    pooledExplosive(root, ExplosiveObject::kContactPool, true);
+}
+
+void buildBomb(engine::GameObject& root) {
+    pooledExplosive(root, TazmoObjectPool::kBombPool, true);
+    root.addComponent<HaliGrenade>();
+}
+
 }  // namespace
 
+void fillExplosivePools(std::vector<MultiDimensionalPool>& registry) {
+    const struct {
+        int index;
+        const char* path;
+        int size;
+    } pools[] = {{kGrenadePool, "Pool/Grenade", 4},
+                 {ExplosiveObject::kContactPool, "Pool/LauncherShell", 4},
+                 {TazmoObjectPool::kBombPool, "Pool/HeliBomb", 6}};
+    for (const auto& p : pools) {
+        if (p.index >= int(registry.size())) continue;
+        MultiDimensionalPool& entry = registry[std::size_t(p.index)];
+        entry.poolTemplate = engine::Resources::load(p.path);
+        entry.poolSize = p.size;
+        entry.ignorePlayerCollision = true;
+    }
+}
+
 void registerOrdnanceTemplates() {
+    engine::Resources::add({"Pool/Grenade", true, &buildGrenade});
+    engine::Resources::add({"Pool/LauncherShell", true, &buildLauncherShell});
+    engine::Resources::add({"Pool/HeliBomb", true, &buildBomb});
+    engine::Resources::add({"Assets/HeliDest", true, &buildWreck});
     engine::Resources::add({"FX/RocketBlast", true, &buildBlast});
     engine::Resources::add({"Ord/Rocket", true, &buildRocket});
     engine::Resources::add({"Ord/MissileLauncher", true, &buildLauncher});
