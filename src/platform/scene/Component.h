@@ -154,7 +154,8 @@ class Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;     // OnEnable ran and OnDisable has not yet
+    bool startQueued_ = false;    // waiting in the engine's start list (only while enabled and not started)
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;  // no further callbacks
     bool removed_ = false;           // removed on its own (its object lives on): look-ups skip it
     bool finished_ = false;          // OnDestroy has run

@@ -239,20 +239,17 @@ void Engine::runStarts() {
     std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
         return runsBefore(a.get(), b.get(), a->creationSeq_, b->creationSeq_);
     });
-    std::vector<Ref<Component>> keep;
     for (auto& r : batch) {
         Component* c = r.get();
-        if (!c || c->destroyRequested_ || c->started_) continue;
-        if (!c->enabledCalled_) {
-            keep.push_back(r);  // starts when first enabled on an active object
-            continue;
-        }
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->destroyRequested_ || c->started_) continue;
+        // Disabled again before its start: it queues once more when it is next enabled.
+        if (!c->enabledCalled_) continue;
         c->started_ = true;
         call(*c, "Start", [c] { c->Start(); });
     }
-    // Components created during these starts were queued meanwhile; they start next frame.
-    keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(keep);
+    // Components enabled during these starts were queued meanwhile; they start next frame.
 }
 
 void Engine::runFixedSteps() {

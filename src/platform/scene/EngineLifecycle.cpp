@@ -10,7 +10,6 @@ void Engine::onComponentAttached(Component& c) {
     c.creationSeq_ = nextComponentSeq_++;
     newComponents_.push_back(&c);
     indexComponent(c);
-    pendingStart_.emplace_back(&c);
     lookupDirty_ = true;
     GameObject& go = c.gameObject();
     if (!go.pendingWake_ && !go.destroyRequested_ && go.activeInHierarchy()) wakeComponent(c);
@@ -28,6 +27,12 @@ void Engine::wakeComponent(Component& c) {
     if (c.destroyRequested_) return;  // destroyed itself while waking: no enable, start or update
     if (c.enabled_ && !c.enabledCalled_ && c.gameObject().activeInHierarchy()) {
         c.enabledCalled_ = true;
+        // A component starts before its first frame as an enabled component; one that is never enabled
+        // (a pooled object, a hidden panel) never waits in the start list.
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            pendingStart_.emplace_back(&c);
+        }
         call(c, "OnEnable", [&c] {
             c.engineEnable();
             c.OnEnable();
