@@ -166,8 +166,15 @@ bool NavigationWorld::Impl::buildTile(const NavMeshBuildSettings& s, const std::
 }
 void NavigationWorld::sceneLoaded() {
     if (!bakeOnSceneLoad) return;
-    // The old level's mesh does not fit the new one: bake the new level's (or none) now.
+    // A mesh baked from this very geometry while the scene was being built (a level that bakes as it
+    // places its environment) is kept: baking it again would give the same mesh.
+    PhysicsWorld* physics = PhysicsWorld::existing();
+    if (physics) physics->applyShapeChanges();
+    const bool bakedFromThisScene = impl_->mesh && impl_->source == Impl::Source::Automatic && physics &&
+                                    impl_->bakedVersion == physics->staticGeometryVersion();
     impl_->source = Impl::Source::Automatic;
+    if (bakedFromThisScene) return;
+    // The old level's mesh does not fit the new one: bake the new level's (or none) now.
     impl_->bakedVersion = ~0ull;
     impl_->reset();
     impl_->ensureMesh();
