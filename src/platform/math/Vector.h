@@ -7,10 +7,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-
 namespace engine {
 
 struct Vector3;
@@ -354,26 +350,6 @@ constexpr bool operator==(const Vector4& a, const Vector4& b) {
 }
 constexpr bool operator!=(const Vector4& a, const Vector4& b) {
     return !(a == b);
-}
-
-// ---- GLM interop ---------------------------------------------------------------------------------
-inline glm::vec2 toGlm(const Vector2& v) {
-    return {v.x, v.y};
-}
-inline glm::vec3 toGlm(const Vector3& v) {
-    return {v.x, v.y, v.z};
-}
-inline glm::vec4 toGlm(const Vector4& v) {
-    return {v.x, v.y, v.z, v.w};
-}
-inline Vector2 fromGlm(const glm::vec2& v) {
-    return {v.x, v.y};
-}
-inline Vector3 fromGlm(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
-inline Vector4 fromGlm(const glm::vec4& v) {
-    return {v.x, v.y, v.z, v.w};
 }
 
 }  // namespace engine

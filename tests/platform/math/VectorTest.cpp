@@ -149,6 +149,5 @@ TEST(Vector, ConversionsAndArithmetic) {
     EXPECT_EQ(-v + v * 2.0f - v / 1.0f, Vector3::zero());
     EXPECT_NE(v, Vector3(1, 2, 3.0001f));
     EXPECT_EQ(Vector3(1, 2), Vector3(1, 2, 0));
-    EXPECT_EQ(engine::fromGlm(engine::toGlm(v)), v);
     EXPECT_EQ(Vector2(2, 3) * Vector2(4, 5), Vector2(8, 15));
 }
