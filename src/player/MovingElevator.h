@@ -1,5 +1,6 @@
 #pragma once
-// An elevator that carries the player: the walker rides it while standing on it.
+// An elevator that carries the player: it travels between pointB below it and its start height; the
+// walker rides it while standing on it.
 
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
@@ -12,4 +13,13 @@ class MovingElevator : public engine::Component {
     engine::Vector3 pointA;  // its start position
     float speed = 1.0f;
     float direction = 1.0f;
+    engine::Transform* myTransform = nullptr;
+
+    void Start() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    engine::Routine Move();
+
+    // A shell that lands on a moving platform or elevator goes back to its pool.
+    static void RecycleShell(const engine::Collision& collision);
 };

@@ -194,7 +194,7 @@ TEST_F(FPSRigidBodyWalkerTest, StandingOnAMovingPlatformCarriesThePlayerAndStepp
     platform.transform().setPosition({-30.0f, 0.25f, -30.0f});
     platform.addComponent<engine::BoxCollider>().setSize({4.0f, 0.5f, 4.0f});
     platform.addComponent<engine::Rigidbody>().setIsKinematic(true);
-    platform.addComponent<MovingPlatform>();
+    platform.addComponent<MovingPlatform>().speed = 0.0f;  // held still: the test moves it by hand
     teleport({-30.0f, 0.5f + 0.45f + 0.05f, -30.0f});
     engine.runFor(0.5);
     ASSERT_TRUE(walker().playerParented);
