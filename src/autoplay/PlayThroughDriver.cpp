@@ -101,6 +101,11 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
         if (volume > best.volume) best = {b.center, volume};
     }
     for (const auto& [root, body] : bodies) {
+        // A living dinosaur shows its health bar; a body lying dead does not.
+        if (!controls.lifeMark.empty()) {
+            const engine::Transform* mark = root->transform().find(controls.lifeMark);
+            if (!mark || !mark->gameObject().activeInHierarchy()) continue;
+        }
         const engine::Vector3 view = camera->worldToViewportPoint(body.point);
         if (view.z <= 0.0f || view.x < 0.0f || view.x > 1.0f || view.y < 0.0f || view.y > 1.0f) continue;
         if (engine::Physics::linecast(eye, body.point, controls.occluderMask,
@@ -151,6 +156,8 @@ void PlayThroughDriver::Update() {
             inMission_ = true;
             wonThisMission_ = false;
             winSeenAt_ = -1.0f;
+            lastSeenAt_ = -1.0f;
+            lastHealthShown_ = -1.0f;
             collected_.clear();
         }
     }
@@ -297,6 +304,9 @@ void PlayThroughDriver::fight() {
         engine::Log::info("Autoplay: reload");
     }
     const float health = shownNumber(c.healthText, 0);
+    if (health >= 0.0f && lastHealthShown_ >= 0.0f && health < lastHealthShown_)
+        engine::Log::info("Autoplay: hurt, {0} hit points left", health);
+    if (health >= 0.0f) lastHealthShown_ = health;
     if (health >= 0.0f && health < kHealBelow && now - lastHealAt_ >= kHealInterval &&
         visible(c.healButton)) {
         engine::Log::info("Autoplay: heal at {0} hit points", health);
@@ -306,11 +316,16 @@ void PlayThroughDriver::fight() {
 
     const std::vector<SeenTarget> targets = visibleTargets(c);
     if (targets.empty()) {
-        // Nothing in view: turn on the spot to look for the next one.
+        // Nothing in view: turn on the spot to look for the next one, and after a while walk on while
+        // turning, so that one hidden behind a rock or a tree comes into view.
+        if (lastSeenAt_ < 0.0f) lastSeenAt_ = now;
         engine::Input::setAxis(c.lookX, kScanLook);
         engine::Input::setAxis(c.lookY, 0.0f);
+        engine::Input::setAxis(c.moveY, now - lastSeenAt_ > kSearchAfter ? 1.0f : 0.0f);
         return;
     }
+    lastSeenAt_ = now;
+    engine::Input::setAxis(c.moveY, 0.0f);
     const SeenTarget& target = targets.front();
     if (target.root && target.root->name() != lastTargetName_) {
         lastTargetName_ = target.root->name();

@@ -44,6 +44,7 @@ class PlayThroughDriver : public engine::Component {
     static constexpr float kLookGain = 0.12f;         // look axis per degree of aim error
     static constexpr float kMaxLook = 3.0f;           // strongest look-axis deflection
     static constexpr float kScanLook = 0.6f;          // turning while no dinosaur is in view
+    static constexpr float kSearchAfter = 4.0f;       // seconds with nothing in view before walking on
     static constexpr float kGrenadeRange = 12.0f;     // a pack this close earns a grenade
     static constexpr float kGrenadeInterval = 6.0f;   // seconds between two grenades
     static constexpr float kReloadInterval = 2.0f;    // seconds between two reload presses
@@ -84,6 +85,8 @@ class PlayThroughDriver : public engine::Component {
     float lastReloadAt_ = -1000.0f;
     float lastHealAt_ = -1000.0f;
     float lastTriggerAt_ = -1000.0f;
+    float lastSeenAt_ = -1.0f;       // when a dinosaur was last in view (-1: not yet in this mission)
+    float lastHealthShown_ = -1.0f;  // the HUD's hit points as last read
     bool wonThisMission_ = false;
     bool inMission_ = false;
     bool quitting_ = false;

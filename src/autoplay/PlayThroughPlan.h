@@ -57,6 +57,7 @@ struct MissionControls {
     std::string buyAmmoPanel, buyAmmoButton;
     // Physics layers: what the dinosaurs are on, and what hides them from view.
     int targetLayer = 13;
+    std::string lifeMark = "HealthBar";  // the child a living dinosaur shows ("" counts every body)
     int occluderMask = 1 | (1 << 10);
     float viewDistance = 120.0f;
 };
