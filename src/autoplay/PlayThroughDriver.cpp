@@ -40,6 +40,14 @@ float wrapDegrees(float a) {
     return a;
 }
 
+// The creature a part belongs to: the highest object of the target layer above it.
+engine::GameObject& creatureOf(engine::Collider& part, int targetLayer) {
+    engine::Transform* creature = &part.transform();
+    while (creature->parent() && creature->parent()->gameObject().layer() == targetLayer)
+        creature = creature->parent();
+    return creature->gameObject();
+}
+
 }  // namespace
 
 void PlayThroughDriver::Awake() {
@@ -93,11 +101,7 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
         if (!c || !c->isActiveAndEnabled()) continue;
         const engine::Bounds b = c->bounds();
         const float volume = b.extents.x * b.extents.y * b.extents.z;
-        // The creature is the highest object of the target layer above the part that was found.
-        engine::Transform* creature = &c->transform();
-        while (creature->parent() && creature->parent()->gameObject().layer() == controls.targetLayer)
-            creature = creature->parent();
-        Candidate& best = bodies[&creature->gameObject()];
+        Candidate& best = bodies[&creatureOf(*c, controls.targetLayer)];
         if (volume > best.volume) best = {b.center, volume};
     }
     for (const auto& [root, body] : bodies) {
@@ -108,8 +112,13 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
         }
         const engine::Vector3 view = camera->worldToViewportPoint(body.point);
         if (view.z <= 0.0f || view.x < 0.0f || view.x > 1.0f || view.y < 0.0f || view.y > 1.0f) continue;
-        if (engine::Physics::linecast(eye, body.point, controls.occluderMask,
-                                      engine::QueryTriggerInteraction::Ignore))
+        // In view when the first thing on the line of sight is the creature itself: the level or another
+        // body (a corpse lying in between) hides it.
+        engine::RaycastHit hit;
+        if (engine::Physics::linecast(eye, body.point, hit,
+                                      controls.occluderMask | (1 << controls.targetLayer),
+                                      engine::QueryTriggerInteraction::Ignore) &&
+            (!hit.collider() || &creatureOf(*hit.collider(), controls.targetLayer) != root))
             continue;
         seen.push_back({root, body.point, (body.point - eye).magnitude()});
     }
@@ -325,8 +334,9 @@ void PlayThroughDriver::fight() {
         return;
     }
     lastSeenAt_ = now;
-    engine::Input::setAxis(c.moveY, 0.0f);
     const SeenTarget& target = targets.front();
+    // Too far for a sure shot: walk up to it while aiming.
+    engine::Input::setAxis(c.moveY, target.distance > kApproachBeyond ? 1.0f : 0.0f);
     if (target.root && target.root->name() != lastTargetName_) {
         lastTargetName_ = target.root->name();
         engine::Log::info("Autoplay: aiming at {0}, {1:F1} m away", lastTargetName_, target.distance);

@@ -45,6 +45,7 @@ class PlayThroughDriver : public engine::Component {
     static constexpr float kMaxLook = 3.0f;           // strongest look-axis deflection
     static constexpr float kScanLook = 0.6f;          // turning while no dinosaur is in view
     static constexpr float kSearchAfter = 4.0f;       // seconds with nothing in view before walking on
+    static constexpr float kApproachBeyond = 30.0f;   // metres: a dinosaur farther than this is walked up to
     static constexpr float kGrenadeRange = 12.0f;     // a pack this close earns a grenade
     static constexpr float kGrenadeInterval = 6.0f;   // seconds between two grenades
     static constexpr float kReloadInterval = 2.0f;    // seconds between two reload presses

@@ -59,7 +59,7 @@ struct MissionControls {
     int targetLayer = 13;
     std::string lifeMark = "HealthBar";  // the child a living dinosaur shows ("" counts every body)
     int occluderMask = 1 | (1 << 10);
-    float viewDistance = 120.0f;
+    float viewDistance = 250.0f;
 };
 
 struct PlayThroughPlan {
