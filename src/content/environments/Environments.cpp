@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/world/WorldFeatures.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Terrain.h"
 #include "platform/scene/Engine.h"
@@ -174,6 +175,7 @@ void buildIsland(GameObject& root) {
     pond.transform().setLocalPosition({60.0f, 0.0f, 40.0f});
     sniperNest(root);
     walls(root);
+    addWorldFeatures(root, kIsland);
 }
 
 // ---- the desert ------------------------------------------------------------------------------------------
@@ -193,6 +195,7 @@ void buildDesert(GameObject& root) {
     }
     solid(root, "Wreck", "Metal", Layers::Default, {70.0f, 1.2f, 30.0f}, {8.0f, 2.4f, 3.5f}, 30.0f);
     walls(root);
+    addWorldFeatures(root, kDesert);
 }
 
 // ---- the snow valley -------------------------------------------------------------------------------------
@@ -205,6 +208,7 @@ void buildSnow(GameObject& root) {
     scatter(root, s, 30, "Pine", "Wood", 0.5f, 1.0f, 10.0f, kSnow);
     scatter(root, s, 15, "IceRock", "Stone", 1.5f, 3.5f, 0.0f, kSnow);
     walls(root);
+    addWorldFeatures(root, kSnow);
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include "content/world/WorldFeatures.h"
+
+#include <string>
+
+#include "content/Layers.h"
+#include "content/environments/Environments.h"
+#include "content/rig/RigAssets.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "player/AppleFall.h"
+#include "player/AutoRotate.h"
+#include "player/DamageZone.h"
+#include "player/ElevatorCrushCollider.h"
+#include "player/FenceRustle.h"
+#include "player/InstantDeathCollider.h"
+#include "player/Ladder.h"
+#include "player/MovingElevator.h"
+#include "player/MovingPlatform.h"
+#include "player/WaterZone.h"
+#include "weapons/BreakableObject.h"
+#include "weapons/ExplosiveObject.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr std::string_view kIslandPath = "Assets/DINOISLAND";
+constexpr std::string_view kDesertPath = "Assets/DINODesert";
+// The yard lies behind and to the left of the start, away from where the dinosaurs come from.
+constexpr Vector3 kYardOffset{-18.0f, 0.0f, -14.0f};
+constexpr Vector3 kPondPlace{60.0f, 0.0f, 40.0f};
+constexpr Vector3 kCactusPatch{35.0f, 0.0f, -70.0f};
+
+GameObject& make(GameObject& parent, std::string name, const Vector3& at) {
+    GameObject& go = engine::Engine::get().createObject(std::move(name), &parent.transform());
+    go.transform().setPosition(at);
+    return go;
+}
+
+engine::BoxCollider& box(GameObject& go, const Vector3& size, bool trigger) {
+    auto& b = go.addComponent<engine::BoxCollider>();
+    b.setSize(size);
+    b.setIsTrigger(trigger);
+    return b;
+}
+
+GameObject& volume(GameObject& parent, std::string name, const Vector3& at, const Vector3& size) {
+    GameObject& go = make(parent, std::move(name), at);
+    go.setLayer(Layers::IgnoreRaycast);
+    box(go, size, true);
+    return go;
+}
+
+void deathVolume(GameObject& root) {
+    volume(root, "InstantDeath", {0.0f, -40.0f, 0.0f}, {800.0f, 10.0f, 800.0f})
+        .addComponent<InstantDeathCollider>();
+}
+
+void placeTemplate(GameObject& parent, const char* path, const Vector3& at) {
+    if (const engine::ObjectTemplate* t = engine::Resources::load(path))
+        engine::Engine::get().instantiate(*t, at, engine::Quaternion::identity(), &parent.transform());
+}
+
+void barrel(GameObject& yard, const char* name, const Vector3& at, int layer) {
+    GameObject& go = make(yard, name, at);
+    go.setLayer(layer);
+    go.setTag("Metal");
+    box(go, {0.6f, 1.0f, 0.6f}, false);
+    go.addComponent<engine::Renderer>();
+    go.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+    auto& e = go.addComponent<ExplosiveObject>();
+    e.blastMask = Layers::blastMask;
+    e.blastSound = rigClip("ord/blast");
+}
+
+void propsYard(GameObject& root, std::string_view environment) {
+    const Vector3 start = environment_content::kStart + kYardOffset;
+    auto at = [&](float x, float y, float z) {
+        const float ground = environment_content::groundHeight(environment, start.x + x, start.z + z);
+        return Vector3{start.x + x, ground + y, start.z + z};
+    };
+    GameObject& yard = make(root, "PropsYard", at(0.0f, 0.0f, 0.0f));
+
+    volume(yard, "Ladder", at(0.0f, 2.0f, 0.0f), {1.0f, 4.0f, 0.6f}).addComponent<Ladder>();
+
+    GameObject& lift = make(yard, "Elevator", at(6.0f, 3.0f, 0.0f));
+    box(lift, {3.0f, 0.3f, 3.0f}, false);
+    lift.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    GameObject& liftLow = make(yard, "ElevatorLow", at(6.0f, 0.3f, 0.0f));
+    auto& elevator = lift.addComponent<MovingElevator>();
+    elevator.pointB = &liftLow;
+    elevator.speed = 0.02f;
+    volume(yard, "ElevatorCrush", at(6.0f, 0.2f, 0.0f), {2.6f, 0.3f, 2.6f})
+        .addComponent<ElevatorCrushCollider>()
+        .squishSnd = rigClip("pl/squish");
+
+    GameObject& ride = make(yard, "Platform", at(-6.0f, 0.4f, 0.0f));
+    box(ride, {3.0f, 0.3f, 3.0f}, false);
+    ride.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& platform = ride.addComponent<MovingPlatform>();
+    platform.pointA = &make(yard, "PlatformA", at(-3.0f, 0.4f, -3.0f));
+    platform.pointB = &make(yard, "PlatformB", at(-9.0f, 0.4f, 3.0f));
+    platform.speed = 0.01f;
+
+    auto& fence =
+        volume(yard, "Fence", at(0.0f, 0.75f, 6.0f), {4.0f, 1.5f, 0.3f}).addComponent<FenceRustle>();
+    fence.fenceRustles = {rigClip("prop/fence_1"), rigClip("prop/fence_2")};
+
+    GameObject& hanging = make(yard, "HangingProp", at(3.0f, 2.5f, 6.0f));
+    hanging.addComponent<engine::SphereCollider>().setRadius(0.15f);
+    hanging.addComponent<engine::Rigidbody>().setUseGravity(false);
+    auto& thud = hanging.addComponent<engine::AudioSource>();
+    thud.setPlayOnAwake(false);
+    thud.setClip(rigClip("prop/apple_fall"));
+    hanging.addComponent<AppleFall>();
+
+    GameObject& decoration = make(yard, "Decoration", at(-3.0f, 1.0f, 6.0f));
+    decoration.addComponent<engine::Renderer>();
+    decoration.addComponent<AutoRotate>();
+
+    barrel(yard, "Barrel", at(-8.0f, 0.5f, 6.0f), Layers::PooledProps);    // shootable
+    barrel(yard, "Barrel_Chain", at(-8.0f, 0.5f, 8.5f), Layers::Default);  // set off by the other
+    GameObject& crate = make(yard, "Crate", at(-11.0f, 0.4f, 4.0f));
+    crate.setLayer(Layers::Breakable);
+    crate.setTag("Wood");
+    box(crate, {0.8f, 0.8f, 0.8f}, false);
+    crate.addComponent<engine::Renderer>();
+    crate.addComponent<BreakableObject>();
+
+    volume(yard, "DamageZone", at(10.0f, 0.5f, 6.0f), {2.0f, 1.0f, 2.0f}).addComponent<DamageZone>();
+    placeTemplate(yard, "Pickup/Food", at(2.0f, 0.5f, -3.0f));
+    placeTemplate(yard, "Pickup/Drink", at(3.0f, 0.5f, -3.0f));
+}
+
+void pond(GameObject& root) {
+    const float ground = environment_content::groundHeight(kIslandPath, kPondPlace.x, kPondPlace.z);
+    GameObject& water =
+        volume(root, "Pond", {kPondPlace.x, ground - 1.2f, kPondPlace.z}, {14.0f, 3.0f, 14.0f});
+    water.setTag("Water");
+    auto& zone = water.addComponent<WaterZone>();
+    zone.underwaterSound = rigClip("amb/underwater");
+    zone.underwaterFogEnabled = true;
+    zone.underwaterLightEnabled = true;
+    GameObject& caustics = make(water, "Caustics", {kPondPlace.x, ground - 1.0f, kPondPlace.z});
+    zone.causticsLight = &caustics;
+    zone.waterPlane = &make(water, "WaterUnderside", {kPondPlace.x, ground + 0.3f, kPondPlace.z});
+    zone.waterPlaneTop = &make(water, "WaterTop", {kPondPlace.x, ground + 0.3f, kPondPlace.z});
+}
+
+void cactusPatch(GameObject& root) {
+    GameObject& patch =
+        volume(root, "CactusPatch", kCactusPatch + Vector3(0.0f, 1.0f, 0.0f), {3.0f, 2.0f, 3.0f});
+    patch.addComponent<DamageZone>();
+    GameObject& cactus = make(patch, "Cactus", kCactusPatch + Vector3(0.0f, 1.0f, 0.0f));
+    cactus.setTag("Wood");
+    box(cactus, {0.6f, 2.0f, 0.6f}, false);
+}
+
+}  // namespace
+
+void addWorldFeatures(GameObject& environmentRoot, std::string_view environmentPath) {
+    deathVolume(environmentRoot);
+    propsYard(environmentRoot, environmentPath);
+    if (environmentPath == kIslandPath) pond(environmentRoot);
+    if (environmentPath == kDesertPath) cactusPatch(environmentRoot);
+}
