@@ -96,3 +96,21 @@ TEST_F(RewardPanelsTest, ADinosaurSkinBoughtInTheMenuShowsOnTheMissionsModels) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->sharedMaterial()->mainTexture(), engine::Texture::find("tex/dino/raptor_1"));
 }
+
+// The rig's guns wear the shared material a gun skin is put on, so a skin bought in the menu shows in a
+// mission.
+TEST_F(RewardPanelsTest, TheRigsGunsWearTheSharedGunMaterials) {
+    e.loadSceneNow(SceneNames::Loading);
+    const engine::ObjectTemplate* rigTemplate = engine::Resources::load("Rig/Player");
+    ASSERT_NE(rigTemplate, nullptr);
+    engine::GameObject* rig = e.instantiate(*rigTemplate);
+    ASSERT_NE(rig, nullptr);
+    int guns = 0;
+    for (engine::MeshRenderer* r : rig->getComponentsInChildren<engine::MeshRenderer>(true)) {
+        const engine::MaterialPtr material = r->sharedMaterial();
+        if (!material || material->name().rfind("mat/gun/", 0) != 0) continue;
+        EXPECT_EQ(material, engine::SharedMaterials::get(material->name())) << material->name();
+        ++guns;
+    }
+    EXPECT_EQ(guns, 10) << "one shared material for each catalogue gun";
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/data/RewardTables.h"
 #include "content/data/WeaponRecords.h"
 #include "content/rig/RigAssets.h"
 #include "content/world/IndicatorContent.h"
@@ -16,6 +17,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SharedMaterials.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/ui/Image.h"
@@ -194,6 +197,12 @@ void buildWeapon(GameObject& parent, int slot) {
     if (slot == 0) weapon.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
     auto& animator = weapon.addComponent<engine::Animator>();
     GameObject& model = child(weapon, "Model");
+    if (slot >= 1 && slot <= 10) {
+        // The gun's look is the shared material a gun skin bought in the menu is put on.
+        const WeaponRecord& r = kCatalogueWeapons[static_cast<std::size_t>(slot - 1)];
+        model.addComponent<engine::MeshRenderer>().setSharedMaterial(engine::SharedMaterials::get(
+            std::string(RewardTables::kGunMaterialPrefix) + std::string(r.weaponName)));
+    }
     if (slot == kInjectionSlot) {
         behavior.nonReloadWeapon = true;
         behavior.doReload = false;
