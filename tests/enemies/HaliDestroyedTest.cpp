@@ -6,6 +6,7 @@
 #include "foundation/DataBaseStrings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/LogCapture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/ObjectTemplate.h"
@@ -105,4 +106,27 @@ TEST_F(HaliDestroyedTest, TheExplosivePoolsAreFilledFromTheirTemplates) {
     ASSERT_NE(bomb, nullptr);
     ASSERT_TRUE(engine.runUntil([&] { return bomb->getComponent<AudioSource>()->isPlaying(); }, 3.0));
     EXPECT_TRUE(bomb->activeSelf());
+}
+
+TEST_F(HaliDestroyedTest, TheHelicopterTemplateFliesItsRouteAndDropsBombsOnItsPoints) {
+    settle();
+    const ObjectTemplate* t = Resources::load("Ord/Heli");
+    ASSERT_NE(t, nullptr);
+    GameObject* heli =
+        engine::instantiate(*t, player->position() + Vector3(0.0f, 0.0f, 60.0f), Quaternion::identity());
+    ASSERT_NE(heli, nullptr);
+    GameObject* body =
+        heli->transform().find("HeliBody") ? &heli->transform().find("HeliBody")->gameObject() : nullptr;
+    ASSERT_NE(body, nullptr);
+    const Vector3 first = body->transform().position();
+    LogCapture log;
+    engine.runFor(13.0);  // a little over half a lap: three bomb points passed
+    EXPECT_GT(Vector3::distance(first, body->transform().position()), 30.0f);
+    int drops = 0;
+    for (const LogLine& line : log.lines())
+        drops += line.level == LogLevel::Error && line.text == "SpownGrenade";
+    EXPECT_GE(drops, 3);
+    body->getComponent<HaliDestroyed>()->applyDemage(50.0f);
+    engine.runFor(0.2);
+    EXPECT_EQ(engine.findObject("HeliBody"), nullptr);
 }

@@ -1,12 +1,19 @@
 #include "content/world/OrdnanceContent.h"
 
+#include <cmath>
+#include <string>
+
 #include "content/Layers.h"
 #include "content/rig/RigAssets.h"
 #include "enemies/DestroyHaliParts.h"
+#include "enemies/HaliDestroyed.h"
 #include "enemies/HaliGrenade.h"
 #include "enemies/MissileSystem.h"
 #include "enemies/RocketController.h"
 #include "enemies/RocketSound.h"
+#include "enemies/SpownGrenade.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -101,6 +108,64 @@ void buildBomb(engine::GameObject& root) {
     root.addComponent<HaliGrenade>();
 }
 
+// The helicopter: an anchor where the mission puts it, the flying body on a looping route around it at
+// 25 m, and six bomb points on that route.
+constexpr float kRouteRadius = 30.0f;
+constexpr float kRouteHeight = 25.0f;
+constexpr float kRouteLap = 24.0f;  // seconds
+constexpr int kRoutePoints = 12;
+constexpr int kBombPoints = 6;
+
+engine::AnimationClip& routeClip() {
+    static engine::AnimationClip& clip = []() -> engine::AnimationClip& {
+        auto& c = engine::AnimationClip::create("heli/route", kRouteLap, engine::WrapMode::Loop);
+        engine::Vector3Curve path, heading;
+        for (int i = 0; i <= kRoutePoints; ++i) {
+            const float a = 2.0f * 3.14159265f * float(i) / float(kRoutePoints);
+            const float t = kRouteLap * float(i) / float(kRoutePoints);
+            path.addKey(t, {kRouteRadius * std::sin(a), kRouteHeight, kRouteRadius * std::cos(a)});
+            heading.addKey(t, {0.0f, 90.0f + 360.0f * float(i) / float(kRoutePoints), 0.0f});
+        }
+        c.setLocalPositionCurve("", std::move(path));
+        c.setLocalEulerCurve("", std::move(heading));
+        return c;
+    }();
+    return clip;
+}
+
+void buildHeli(engine::GameObject& root) {
+    engine::GameObject& body = engine::Engine::get().createObject("HeliBody", &root.transform());
+    body.setTag("Hali");
+    body.setLayer(Layers::Characters);
+    body.transform().setLocalPosition({0.0f, kRouteHeight, kRouteRadius});
+    auto& hull = body.addComponent<engine::BoxCollider>();
+    hull.setSize({2.5f, 2.0f, 6.0f});
+    body.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& source = body.addComponent<engine::AudioSource>();
+    source.setPlayOnAwake(false);
+    source.setClip(rigClip("ord/heli_blast"));
+    auto& heli = body.addComponent<HaliDestroyed>();
+    heli.health = 50.0f;
+    heli.hali = &root;
+    heli.blastSound = rigClip("ord/heli_blast");
+    heli.BlastObject = engine::Resources::load("FX/RocketBlast");
+    auto& route = body.addComponent<engine::Animation>();
+    route.setClip(&routeClip());
+    route.playAutomatically = true;
+    for (int i = 0; i < kBombPoints; ++i) {
+        const float a = 2.0f * 3.14159265f * (float(i) + 0.5f) / float(kBombPoints);
+        engine::GameObject& point =
+            engine::Engine::get().createObject("BombPoint_" + std::to_string(i + 1), &root.transform());
+        point.setLayer(Layers::IgnoreRaycast);
+        point.transform().setLocalPosition(
+            {kRouteRadius * std::sin(a), kRouteHeight, kRouteRadius * std::cos(a)});
+        auto& trigger = point.addComponent<engine::SphereCollider>();
+        trigger.setRadius(3.0f);
+        trigger.setIsTrigger(true);
+        point.addComponent<SpownGrenade>();
+    }
+}
+
 }  // namespace
 
 void fillExplosivePools(std::vector<MultiDimensionalPool>& registry) {
@@ -125,6 +190,7 @@ void registerOrdnanceTemplates() {
     engine::Resources::add({"Pool/LauncherShell", true, &buildLauncherShell});
     engine::Resources::add({"Pool/HeliBomb", true, &buildBomb});
     engine::Resources::add({"Assets/HeliDest", true, &buildWreck});
+    engine::Resources::add({"Ord/Heli", true, &buildHeli});
     engine::Resources::add({"FX/RocketBlast", true, &buildBlast});
     engine::Resources::add({"Ord/Rocket", true, &buildRocket});
     engine::Resources::add({"Ord/MissileLauncher", true, &buildLauncher});
