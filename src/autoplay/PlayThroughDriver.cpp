@@ -40,10 +40,15 @@ float wrapDegrees(float a) {
     return a;
 }
 
-// The creature a part belongs to: the highest object of the target layer above it.
-engine::GameObject& creatureOf(engine::Collider& part, int targetLayer) {
+// The creature a part belongs to: the nearest object above it that shows a life mark (a living
+// dinosaur's health bar), else the highest object of the target layer above it.
+engine::GameObject& creatureOf(engine::Collider& part, const MissionControls& controls) {
+    if (!controls.lifeMark.empty()) {
+        for (engine::Transform* t = &part.transform(); t; t = t->parent())
+            if (t->find(controls.lifeMark)) return t->gameObject();
+    }
     engine::Transform* creature = &part.transform();
-    while (creature->parent() && creature->parent()->gameObject().layer() == targetLayer)
+    while (creature->parent() && creature->parent()->gameObject().layer() == controls.targetLayer)
         creature = creature->parent();
     return creature->gameObject();
 }
@@ -101,7 +106,7 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
         if (!c || !c->isActiveAndEnabled()) continue;
         const engine::Bounds b = c->bounds();
         const float volume = b.extents.x * b.extents.y * b.extents.z;
-        Candidate& best = bodies[&creatureOf(*c, controls.targetLayer)];
+        Candidate& best = bodies[&creatureOf(*c, controls)];
         if (volume > best.volume) best = {b.center, volume};
     }
     for (const auto& [root, body] : bodies) {
@@ -118,7 +123,7 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
         if (engine::Physics::linecast(eye, body.point, hit,
                                       controls.occluderMask | (1 << controls.targetLayer),
                                       engine::QueryTriggerInteraction::Ignore) &&
-            (!hit.collider() || &creatureOf(*hit.collider(), controls.targetLayer) != root))
+            (!hit.collider() || &creatureOf(*hit.collider(), controls) != root))
             continue;
         seen.push_back({root, body.point, (body.point - eye).magnitude()});
     }
