@@ -23,6 +23,7 @@
 #include "player/WaterZone.h"
 #include "weapons/BreakableObject.h"
 #include "weapons/ExplosiveObject.h"
+#include "weapons/MineExplosion.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -131,6 +132,22 @@ void propsYard(GameObject& root, std::string_view environment) {
     box(crate, {0.8f, 0.8f, 0.8f}, false);
     crate.addComponent<engine::Renderer>();
     crate.addComponent<BreakableObject>();
+
+    GameObject& mineBody = make(yard, "Mine", at(-12.0f, 0.3f, -3.0f));
+    box(mineBody, {0.4f, 0.1f, 0.4f}, false);
+    mineBody.addComponent<engine::Renderer>();
+    mineBody.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+    auto& mine = mineBody.addComponent<MineExplosion>();
+    mine.blastMask = Layers::blastMask;
+    mine.initPosMask = Layers::initPosMask;
+    mine.beepFx = rigClip("prop/mine_beep");
+    mine.explosionFX = rigClip("ord/blast");
+    GameObject& detector = make(mineBody, "MineDetector", at(-12.0f, 0.3f, -3.0f));
+    detector.setLayer(Layers::IgnoreRaycast);
+    auto& sphere = detector.addComponent<engine::SphereCollider>();
+    sphere.setRadius(1.2f);
+    sphere.setIsTrigger(true);
+    detector.addComponent<MineExplosion>().isRadiusCollider = true;
 
     volume(yard, "DamageZone", at(10.0f, 0.5f, 6.0f), {2.0f, 1.0f, 2.0f}).addComponent<DamageZone>();
     placeTemplate(yard, "Pickup/Food", at(2.0f, 0.5f, -3.0f));
