@@ -16,6 +16,7 @@
 #include "player/DamageZone.h"
 #include "player/ElevatorCrushCollider.h"
 #include "player/FenceRustle.h"
+#include "player/FoliageRustle.h"
 #include "player/InstantDeathCollider.h"
 #include "player/Ladder.h"
 #include "player/MovingElevator.h"
@@ -111,6 +112,10 @@ void propsYard(GameObject& root, std::string_view environment) {
     auto& fence =
         volume(yard, "Fence", at(0.0f, 0.75f, 6.0f), {4.0f, 1.5f, 0.3f}).addComponent<FenceRustle>();
     fence.fenceRustles = {rigClip("prop/fence_1"), rigClip("prop/fence_2")};
+
+    GameObject& bush = volume(yard, "Foliage", at(6.0f, 0.6f, 6.0f), {2.0f, 1.2f, 2.0f});
+    bush.setLayer(Layers::NoMarks);
+    bush.addComponent<FoliageRustle>();
 
     GameObject& hanging = make(yard, "HangingProp", at(3.0f, 2.5f, 6.0f));
     hanging.addComponent<engine::SphereCollider>().setRadius(0.15f);
