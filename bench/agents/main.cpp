@@ -46,6 +46,13 @@ void printFramesRatio(agents::Nav nav, int n, const agents::FramesResult& e, con
     std::fflush(stdout);
 }
 
+void printGrowth(agents::Nav nav, const agents::FramesResult& e50, const agents::FramesResult& e200,
+                 const agents::FramesResult& b50, const agents::FramesResult& b200) {
+    std::printf("GROWTH mode=frames nav=%s n=50..200 engine_mean=%.3f bare_mean=%.3f\n", agents::navName(nav),
+                e200.meanMs / e50.meanMs, b200.meanMs / b50.meanMs);
+    std::fflush(stdout);
+}
+
 void printMicroRatio(agents::Nav nav, const agents::MicroResult& e, const agents::MicroResult& b) {
     std::printf("RATIO mode=micro nav=%s path_engine_over_bare=%.3f rays_engine_over_bare=%.3f\n",
                 agents::navName(nav), b.pathQps / e.pathQps, b.raysPerSecond / e.raysPerSecond);
@@ -87,11 +94,18 @@ int main(int argc, char** argv) {
     if (mode.empty() || mode == "frames") {
         std::vector<int> ns = n > 0 ? std::vector<int>{n} : std::vector<int>{25, 50, 100, 200};
         for (agents::Nav nav : navs) {
+            agents::FramesResult e50, b50;
             for (int k : ns) {
                 agents::FramesResult e, b;
                 if (engine) e = printFrames(nav, k, agents::Impl::Engine);
                 if (bare) b = printFrames(nav, k, agents::Impl::Bare);
                 if (engine && bare) printFramesRatio(nav, k, e, b);
+                if (k == 50) {
+                    e50 = e;
+                    b50 = b;
+                } else if (k == 200 && e50.frames > 0 && b50.frames > 0) {
+                    printGrowth(nav, e50, e, b50, b);
+                }
             }
         }
     }

@@ -23,8 +23,6 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     world.setGravity(btVector3(0, btScalar(-9.81), 0));
     // Static objects sleep and keep their bounds; only moving ones are refreshed each step.
     world.setForceUpdateAllAabbs(false);
-    // New pairs are found once per step for all moved proxies, not once per moved proxy.
-    broadphase.m_deferedcollide = true;
 }
 
 PhysicsWorld::Impl::~Impl() {

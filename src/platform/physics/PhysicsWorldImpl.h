@@ -16,6 +16,7 @@
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayeredBroadphase.h"
 #include "platform/physics/PhysicsQueryTree.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -74,7 +75,7 @@ struct PhysicsWorld::Impl {
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher;
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase{&Impl::isFixed};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
     PairFilter filter;
@@ -159,6 +160,11 @@ struct PhysicsWorld::Impl {
     }
     static Rigidbody* bodyOf(const btCollisionObject* o) {
         return o->getUserIndex() == kBody ? static_cast<Rigidbody*>(o->getUserPointer()) : nullptr;
+    }
+    // A collider without a body: two of them never meet.
+    static bool isFixed(const void* object) {
+        const Collider* c = standaloneOf(static_cast<const btCollisionObject*>(object));
+        return c && !c->body_;
     }
 
     bool objectsPair(const btCollisionObject* o0, const btCollisionObject* o1) const;

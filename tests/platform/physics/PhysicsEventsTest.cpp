@@ -254,3 +254,37 @@ TEST_F(Events, NoStepsAtTimeScaleZeroAndTheStepFollowsTheClock) {
     e.step();
     EXPECT_NEAR(b.velocity().y, -9.81f * 0.02f, 1e-4f);
 }
+
+TEST_F(Events, AKinematicCrowdOnALayerThatIgnoresItselfMeetsOnlyWhatItMay) {
+    // Kinematic bodies piled on one spot, on a layer that never meets itself: each touches the floor and
+    // the zone, never its neighbours; a ball on the default layer still lands on them; one moved away
+    // leaves, one moved to another layer starts meeting the others.
+    Physics::ignoreLayerCollision(12, 12);
+    staticBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+    staticBox("zone", {0, 0.5f, 0}, {3, 1, 3}, 0, true);
+    std::vector<Rigidbody*> crowd;
+    for (int i = 0; i < 6; ++i) {
+        crowd.push_back(&kinematicBox("k" + std::to_string(i), {0.1f * static_cast<float>(i), 0.4f, 0}, 12));
+    }
+    e.step();
+    for (int i = 0; i < 6; ++i) {
+        const std::string k = "k" + std::to_string(i);
+        EXPECT_EQ(count(k + ":Enter:floor"), 1) << k;
+        EXPECT_EQ(count(k + ":TriggerEnter:zone"), 1) << k;
+        for (int j = 0; j < 6; ++j) EXPECT_EQ(count(k + ":Enter:k" + std::to_string(j)), 0) << k << j;
+    }
+    ball("ball", {0, 1.5f, 0});
+    e.runFrames(30);
+    EXPECT_NEAR(e.findObject("ball")->transform().position().y, 1.4f, 0.05f);  // resting on the crowd's tops
+    take();
+
+    crowd[0]->transform().setPosition({8, 0.4f, 8});
+    e.step();
+    EXPECT_EQ(count("k0:TriggerExit:zone"), 1);
+    EXPECT_EQ(count("k0:Stay:floor"), 1);  // still on the floor, far from the others
+    crowd[1]->gameObject().setLayer(0);
+    e.runFrames(2);
+    EXPECT_EQ(count("k1:Enter:k2"), 1);
+    EXPECT_EQ(count("k1:Enter:floor"), 0);  // it met the floor before and still does: the pair goes on
+    EXPECT_EQ(count("k0:Enter:k1"), 0);
+}
