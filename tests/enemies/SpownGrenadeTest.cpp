@@ -14,7 +14,13 @@ namespace {
 // Pools 0 to 20 with a bomb in pool 20, a bomb trigger on the route, and a helicopter flying through it.
 class SpownGrenadeTest : public PoolFixture {
   protected:
-    ObjectTemplate bomb{"Weapons/HaliBomb", true, [](GameObject&) {}};
+    // The bomb as the game has it: a body with a trigger sphere.
+    ObjectTemplate bomb{"Weapons/HaliBomb", true, [](GameObject& root) {
+                            auto& sphere = root.addComponent<SphereCollider>();
+                            sphere.setRadius(0.12f);
+                            sphere.setIsTrigger(true);
+                            root.addComponent<Rigidbody>().setUseGravity(false);
+                        }};
     ObjectTemplate other{"FX/Other", true, [](GameObject&) {}};
 
     TazmoObjectPool& bombPools() {
@@ -53,8 +59,11 @@ TEST_F(SpownGrenadeTest, TheHelicopterThroughATriggerDropsOneBombThere) {
     LogCapture log;
     heli.transform().setPosition({10.0f, 20.0f, 0.0f});
     engine.runFrames(3);
+    // One pass, one contact: the bomb that appears inside the point is not reported as another one.
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
     EXPECT_TRUE(log.contains(LogLevel::Error, "SpownGrenade"));
     EXPECT_TRUE(log.contains(LogLevel::Info, "Hali"));
+    EXPECT_FALSE(log.contains(LogLevel::Info, "Untagged"));
     ASSERT_EQ(bombsOut(pools), 1);
     GameObject& dropped = *pools.objRegistry[TazmoObjectPool::kBombPool].pooledObjs[0];
     EXPECT_NEAR(Vector3::distance(dropped.transform().position(), {10.0f, 20.0f, 0.0f}), 0.0f, 1e-4f);
