@@ -26,6 +26,13 @@ TEST(WorldFeaturesTest, EveryEnvironmentCarriesItsDeathVolumeAndPropsYardAndTheI
         const bool desert = std::string(path) == "Assets/DINODesert";
         EXPECT_EQ(env->getComponentsInChildren<WaterZone>(true).size(), island ? 1u : 0u) << path;
         EXPECT_EQ(env->getComponentsInChildren<DamageZone>(true).size(), desert ? 2u : 1u) << path;
+        if (desert) {
+            Transform* cactus = env->transform().find("CactusPatch");
+            ASSERT_NE(cactus, nullptr);
+            const DamageZone& thorns = *cactus->gameObject().getComponent<DamageZone>();
+            EXPECT_FLOAT_EQ(thorns.damage, 5.0f);
+            EXPECT_FLOAT_EQ(thorns.delay, 1.0f);
+        }
         engine::destroy(*env);
         engine.step();
     }

@@ -3,6 +3,7 @@
 #include "foundation/DataBaseStrings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/LogCapture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/store/SettingsStore.h"
@@ -167,6 +168,16 @@ TEST_F(PickupsTest, TheWeaponSpawnerRefillsItsSpotAfterTheSpawnTime) {
     EXPECT_FALSE(spawner.gunInstance);
     engine.runFor(0.2);
     EXPECT_TRUE(spawner.gunInstance);
+
+    // Without a template the spawner names itself once and stays idle.
+    LogCapture log;
+    GameObject& bare = engine.createObject("BareSpawn");
+    auto& idle = bare.addComponent<WeaponSpawn>();
+    engine.runFor(1.0);
+    EXPECT_FALSE(idle.gunInstance);
+    EXPECT_FALSE(idle.enabled());
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.containsSubstring("WeaponSpawn on BareSpawn: no weapon template"));
 }
 
 TEST_F(PickupsTest, TheContentsPickupTemplatesWork) {

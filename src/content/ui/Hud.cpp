@@ -9,6 +9,7 @@
 #include "missions/LevelLoadFade.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
@@ -61,7 +62,9 @@ Hud buildHud(InputControl* input) {
     hud.root = &root;
     hud.links.canvas = &root;
 
+    // The controls and the readouts are the interface groups that an opening cut-scene hides.
     GameObject& controls = node("Controls", root);
+    controls.addComponent<engine::CanvasGroup>();
     GameObject& stick = node("JoyStick", controls);
     stick.addComponent<engine::Image>();
     stick.addComponent<HudJoystick>();
@@ -89,6 +92,7 @@ Hud buildHud(InputControl* input) {
                   "InputControl.pickUpObjectUsed");
 
     GameObject& readouts = node("Readouts", root);
+    readouts.addComponent<engine::CanvasGroup>();
     // The health readout as a number and as a bar, both written by the player.
     GameObject& health = node("HealthText", readouts);
     auto& healthText = health.addComponent<engine::Text>();

@@ -6,6 +6,7 @@
 #include "content/environments/Environments.h"
 #include "content/rig/RigAssets.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
@@ -14,6 +15,8 @@
 #include "player/AppleFall.h"
 #include "player/AutoRotate.h"
 #include "player/DamageZone.h"
+#include "player/EdgeClimbTrigger.h"
+#include "player/EdgeClimbTriggerActivate.h"
 #include "player/ElevatorCrushCollider.h"
 #include "player/FenceRustle.h"
 #include "player/FoliageRustle.h"
@@ -21,7 +24,9 @@
 #include "player/Ladder.h"
 #include "player/MovingElevator.h"
 #include "player/MovingPlatform.h"
+#include "player/RPGScript.h"
 #include "player/WaterZone.h"
+#include "player/WeaponSpawn.h"
 #include "weapons/BreakableObject.h"
 #include "weapons/ExplosiveObject.h"
 #include "weapons/MineExplosion.h"
@@ -79,6 +84,9 @@ void barrel(GameObject& yard, const char* name, const Vector3& at, int layer) {
     e.blastMask = Layers::blastMask;
     e.blastSound = rigClip("ord/blast");
 }
+
+// The Revolver's pickup, which the yard's weapon spawn puts back 30 s after it was taken.
+constexpr const char* kYardGunTemplate = "Pickup/Weapon_2";
 
 void propsYard(GameObject& root, std::string_view environment) {
     const Vector3 start = environment_content::kStart + kYardOffset;
@@ -155,6 +163,43 @@ void propsYard(GameObject& root, std::string_view environment) {
     detector.addComponent<MineExplosion>().isRadiusCollider = true;
 
     volume(yard, "DamageZone", at(10.0f, 0.5f, 6.0f), {2.0f, 1.0f, 2.0f}).addComponent<DamageZone>();
+
+    // A ledge to climb: the edge in front of its face pulls the player up and over, then stays off until
+    // the player steps on the activator at the ledge's foot again.
+    GameObject& ledge = make(yard, "Ledge", at(12.0f, 0.8f, -4.0f));
+    box(ledge, {2.0f, 1.6f, 1.0f}, false);
+    ledge.setTag("Stone");
+    ledge.addComponent<engine::Renderer>();
+    GameObject& edge = volume(yard, "Edge", at(12.0f, 1.2f, -4.8f), {2.0f, 1.2f, 0.6f});
+    edge.addComponent<EdgeClimbTrigger>();
+    volume(yard, "EdgeActivator", at(12.0f, 0.5f, -7.0f), {2.0f, 1.0f, 1.0f})
+        .addComponent<EdgeClimbTriggerActivate>()
+        .triggerToActivate = edge.getComponent<engine::BoxCollider>();
+
+    // A rocket prop pushed once by its constant force: it shoots at the backstop and stays pressed there,
+    // spinning about its own axis.
+    GameObject& rocket = make(yard, "RocketProp", at(-14.0f, 0.15f, -5.0f));
+    rocket.transform().setRotation(engine::Quaternion::euler(0.0f, 180.0f, 0.0f));
+    rocket.setTag("Metal");
+    auto& shell = box(rocket, {0.15f, 0.15f, 0.8f}, false);
+    rocket.addComponent<engine::Rigidbody>().setMass(2.0f);
+    rocket.addComponent<engine::ConstantForce>();
+    rocket.addComponent<engine::Renderer>();
+    auto& rpg = rocket.addComponent<RPGScript>();
+    rpg.speed = 20.0f;
+    rpg.torqueSpeed = 0.5f;
+    rpg.hitCollider = &shell;
+    rpg.audioClip = rigClip("ord/rocket_launch");
+    GameObject& backstop = make(yard, "RocketBackstop", at(-14.0f, 0.75f, -8.0f));
+    box(backstop, {1.5f, 1.5f, 0.4f}, false);
+    backstop.setTag("Stone");
+
+    GameObject& spawn = make(yard, "WeaponSpawn", at(4.0f, 0.5f, -6.0f));
+    if (const engine::ObjectTemplate* gun = engine::Resources::load(kYardGunTemplate))
+        spawn.addComponent<WeaponSpawn>().gunTemplate = gun;
+    else
+        engine::Log::warning("Props yard: no template \"{0}\"; the weapon spawn stays empty",
+                             kYardGunTemplate);
     placeTemplate(yard, "Pickup/Food", at(2.0f, 0.5f, -3.0f));
     placeTemplate(yard, "Pickup/Drink", at(3.0f, 0.5f, -3.0f));
 }
@@ -177,7 +222,9 @@ void pond(GameObject& root) {
 void cactusPatch(GameObject& root) {
     GameObject& patch =
         volume(root, "CactusPatch", kCactusPatch + Vector3(0.0f, 1.0f, 0.0f), {3.0f, 2.0f, 3.0f});
-    patch.addComponent<DamageZone>();
+    auto& thorns = patch.addComponent<DamageZone>();  // 5 hit points a second
+    thorns.damage = 5.0f;
+    thorns.delay = 1.0f;
     GameObject& cactus = make(patch, "Cactus", kCactusPatch + Vector3(0.0f, 1.0f, 0.0f));
     cactus.setTag("Wood");
     box(cactus, {0.6f, 2.0f, 0.6f}, false);
