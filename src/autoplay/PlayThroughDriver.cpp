@@ -94,38 +94,42 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
     if (!camera) return seen;
     const engine::Vector3 eye = camera->transform().position();
 
-    // The biggest part of each creature in range is what a player aims at.
-    struct Candidate {
+    // Every part of each creature in range. A player aims at the biggest part in sight: when a body
+    // lying in between or a rock hides the chest, the head or the legs may still show.
+    struct Part {
         engine::Vector3 point;
-        float volume = -1.0f;
+        float volume = 0.0f;
     };
-    std::map<engine::GameObject*, Candidate> bodies;
+    std::map<engine::GameObject*, std::vector<Part>> bodies;
     for (engine::Collider* c :
          engine::Physics::overlapSphere(eye, controls.viewDistance, 1 << controls.targetLayer,
                                         engine::QueryTriggerInteraction::Ignore)) {
         if (!c || !c->isActiveAndEnabled()) continue;
         const engine::Bounds b = c->bounds();
-        const float volume = b.extents.x * b.extents.y * b.extents.z;
-        Candidate& best = bodies[&creatureOf(*c, controls)];
-        if (volume > best.volume) best = {b.center, volume};
+        bodies[&creatureOf(*c, controls)].push_back({b.center, b.extents.x * b.extents.y * b.extents.z});
     }
-    for (const auto& [root, body] : bodies) {
+    for (auto& [root, parts] : bodies) {
         // A living dinosaur shows its health bar; a body lying dead does not.
         if (!controls.lifeMark.empty()) {
             const engine::Transform* mark = root->transform().find(controls.lifeMark);
             if (!mark || !mark->gameObject().activeInHierarchy()) continue;
         }
-        const engine::Vector3 view = camera->worldToViewportPoint(body.point);
-        if (view.z <= 0.0f || view.x < 0.0f || view.x > 1.0f || view.y < 0.0f || view.y > 1.0f) continue;
-        // In view when the first thing on the line of sight is the creature itself: the level or another
-        // body (a corpse lying in between) hides it.
-        engine::RaycastHit hit;
-        if (engine::Physics::linecast(eye, body.point, hit,
-                                      controls.occluderMask | (1 << controls.targetLayer),
-                                      engine::QueryTriggerInteraction::Ignore) &&
-            (!hit.collider() || &creatureOf(*hit.collider(), controls) != root))
-            continue;
-        seen.push_back({root, body.point, (body.point - eye).magnitude()});
+        std::sort(parts.begin(), parts.end(),
+                  [](const Part& a, const Part& b) { return a.volume > b.volume; });
+        for (const Part& part : parts) {
+            const engine::Vector3 view = camera->worldToViewportPoint(part.point);
+            if (view.z <= 0.0f || view.x < 0.0f || view.x > 1.0f || view.y < 0.0f || view.y > 1.0f) continue;
+            // In sight when the first thing on the line of sight is the creature itself: the level or
+            // another body hides the part.
+            engine::RaycastHit hit;
+            if (engine::Physics::linecast(eye, part.point, hit,
+                                          controls.occluderMask | (1 << controls.targetLayer),
+                                          engine::QueryTriggerInteraction::Ignore) &&
+                (!hit.collider() || &creatureOf(*hit.collider(), controls) != root))
+                continue;
+            seen.push_back({root, part.point, (part.point - eye).magnitude()});
+            break;
+        }
     }
     std::sort(seen.begin(), seen.end(),
               [](const SeenTarget& a, const SeenTarget& b) { return a.distance < b.distance; });
@@ -171,6 +175,9 @@ void PlayThroughDriver::Update() {
             wonThisMission_ = false;
             winSeenAt_ = -1.0f;
             lastSeenAt_ = -1.0f;
+            searchWalking_ = false;
+            searchTurned_ = 0.0f;
+            headingKnown_ = false;
             lastHealthShown_ = -1.0f;
             collected_.clear();
         }
@@ -328,17 +335,20 @@ void PlayThroughDriver::fight() {
         lastHealAt_ = now;
     }
 
+    // How far the view turned since the last frame (the search counts its look round by it).
+    const float heading = headingOf(camera->transform().forward());
+    const float turned = headingKnown_ ? std::abs(wrapDegrees(heading - lastHeading_)) : 0.0f;
+    lastHeading_ = heading;
+    headingKnown_ = true;
+
     const std::vector<SeenTarget> targets = visibleTargets(c);
     if (targets.empty()) {
-        // Nothing in view: turn on the spot to look for the next one, and after a while walk on while
-        // turning, so that one hidden behind a rock or a tree comes into view.
-        if (lastSeenAt_ < 0.0f) lastSeenAt_ = now;
-        engine::Input::setAxis(c.lookX, kScanLook);
-        engine::Input::setAxis(c.lookY, 0.0f);
-        engine::Input::setAxis(c.moveY, now - lastSeenAt_ > kSearchAfter ? 1.0f : 0.0f);
+        search(camera->transform().position(), turned);
         return;
     }
     lastSeenAt_ = now;
+    searchWalking_ = false;
+    searchTurned_ = 0.0f;
     const SeenTarget& target = targets.front();
     // Too far for a sure shot: walk up to it while aiming.
     engine::Input::setAxis(c.moveY, target.distance > kApproachBeyond ? 1.0f : 0.0f);
@@ -371,6 +381,44 @@ void PlayThroughDriver::fight() {
         engine::Input::tapButton(c.grenade);
         lastGrenadeAt_ = now;
         engine::Log::info("Autoplay: grenade at a pack of {0}", close);
+    }
+}
+
+}  // namespace autoplay
+
+namespace autoplay {
+
+// Nothing in view: look round on the spot, a full turn and a bit more; then walk straight ahead for a
+// while, since a dinosaur hidden behind a rock, a tree or a body lying in between shows from elsewhere;
+// then look round again. The extra bit of each turn sends every walk a new way.
+void PlayThroughDriver::search(const engine::Vector3& eye, float turned) {
+    const MissionControls& c = plan.play;
+    const float now = engine::Time::unscaledTime();
+    if (lastSeenAt_ < 0.0f) lastSeenAt_ = now;
+    engine::Input::setAxis(c.lookY, 0.0f);
+    if (searchWalking_) {
+        // A walk ends after its time, or early when the player makes no headway (a wall, a steep slope).
+        const bool stuck = now - searchProgressAt_ > kSearchStuckAfter;
+        if ((eye - searchProgressFrom_).magnitude() > kSearchProgress) {
+            searchProgressFrom_ = eye;
+            searchProgressAt_ = now;
+        }
+        if (now - searchPhaseAt_ < kSearchWalk && !stuck) {
+            engine::Input::setAxis(c.lookX, 0.0f);
+            engine::Input::setAxis(c.moveY, 1.0f);
+            return;
+        }
+        searchWalking_ = false;
+        searchTurned_ = 0.0f;
+    }
+    engine::Input::setAxis(c.moveY, 0.0f);
+    engine::Input::setAxis(c.lookX, kScanLook);
+    searchTurned_ += turned;
+    if (searchTurned_ >= kSearchTurn && now - lastSeenAt_ > kSearchAfter) {
+        searchWalking_ = true;
+        searchPhaseAt_ = searchProgressAt_ = now;
+        searchProgressFrom_ = eye;
+        engine::Input::setAxis(c.lookX, 0.0f);
     }
 }
 

@@ -45,6 +45,10 @@ class PlayThroughDriver : public engine::Component {
     static constexpr float kMaxLook = 3.0f;           // strongest look-axis deflection
     static constexpr float kScanLook = 0.6f;          // turning while no dinosaur is in view
     static constexpr float kSearchAfter = 4.0f;       // seconds with nothing in view before walking on
+    static constexpr float kSearchTurn = 497.5f;      // degrees looked round before a walk (a turn and more)
+    static constexpr float kSearchWalk = 3.0f;        // seconds of a walk while searching
+    static constexpr float kSearchProgress = 0.5f;    // metres a walk must make ...
+    static constexpr float kSearchStuckAfter = 1.0f;  // ... within this many seconds, or it ends
     static constexpr float kApproachBeyond = 30.0f;   // metres: a dinosaur farther than this is walked up to
     static constexpr float kGrenadeRange = 12.0f;     // a pack this close earns a grenade
     static constexpr float kGrenadeInterval = 6.0f;   // seconds between two grenades
@@ -69,6 +73,7 @@ class PlayThroughDriver : public engine::Component {
     void playMenu();
     void playMission();
     void fight();
+    void search(const engine::Vector3& eye, float turned);
     void releaseControls();
     // Presses an interface button when it is showing and the last press was long enough ago.
     bool pressIfVisible(std::string_view path);
@@ -88,6 +93,14 @@ class PlayThroughDriver : public engine::Component {
     float lastTriggerAt_ = -1000.0f;
     float lastSeenAt_ = -1.0f;       // when a dinosaur was last in view (-1: not yet in this mission)
     float lastHealthShown_ = -1.0f;  // the HUD's hit points as last read
+    // Looking round and walking while nothing is in view.
+    bool searchWalking_ = false;
+    float searchTurned_ = 0.0f;  // degrees looked round in this turn
+    float lastHeading_ = 0.0f;   // the view's heading in the last frame
+    bool headingKnown_ = false;
+    float searchPhaseAt_ = 0.0f;  // when the walk began
+    float searchProgressAt_ = 0.0f;
+    engine::Vector3 searchProgressFrom_;
     bool wonThisMission_ = false;
     bool inMission_ = false;
     bool quitting_ = false;

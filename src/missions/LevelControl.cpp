@@ -233,7 +233,11 @@ void LevelControl::waveCleared() {
     if (waveNo == TotalWaves) {
         win();
     } else {
+        // The new wave starts from its first entry: when the last dinosaur went before the step that
+        // ends the activation, the index still points past the old wave's end, and the new wave's first
+        // entries would never come.
         activeAllEnemy = false;
+        currentEnemyToActive = 0;
         const EnemyWave* wave = currentWave();
         totalFalseEnemy = remaningEnemy = wave ? static_cast<int>(wave->enemyRefrence.size()) : 0;
         if (_mode == kSpiderMode) {

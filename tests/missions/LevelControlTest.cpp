@@ -59,6 +59,26 @@ TEST_F(LevelControlTest, AWaveClearsOnlyOnceEveryObjectIsGoneThenTheNextComesAtO
     EXPECT_EQ(activeIn(1), 2);
 }
 
+// The last dinosaur of a wave goes before the step that ends the wave's activation (one delay after it
+// came): the next wave still starts from its first entry and brings every one of them.
+TEST_F(LevelControlTest, AWaveClearedBeforeItsActivationEndedStillBringsTheWholeNextWave) {
+    makeManager();
+    LevelControl& c = makeMission({2, 3}, 3.0f);
+    start();
+    runTo(6.2);
+    ASSERT_EQ(activeIn(0), 2);
+    EXPECT_FALSE(c.activeAllEnemy);
+    destroyWave(0);
+    ASSERT_TRUE(e.runUntil([&] { return c.waveNo == 1; }, 1.1));
+    e.runFor(3.1);
+    ASSERT_EQ(activeIn(1), 1);
+    EXPECT_TRUE(c.enemyWave[1].enemyRefrence[0]->activeSelf());
+    e.runFor(6.1);
+    EXPECT_EQ(activeIn(1), 3);
+    destroyWave(1);
+    EXPECT_TRUE(e.runUntil([&] { return !c.isPlaying; }, 1.1));  // won
+}
+
 TEST_F(LevelControlTest, TheFirstClearUnlocksTheNextMissionAndCountsTowardTheRewardGun) {
     GamePlayManager& m = makeManager();
     LevelControl& c = makeMission({1, 1});

@@ -1,0 +1,113 @@
+// The driver in a mission, on a small stand-in: a camera that turns and walks by the look and move axes
+// the driver feeds, and dinosaurs made of a few boxes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "autoplay/PlayThroughDriver.h"
+#include "platform/input/Input.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+
+constexpr float kDegreesPerLook = 4.0f;  // the game's look sensitivity
+constexpr float kWalkSpeed = 4.0f;       // metres a second at full stick
+
+// Turns and walks as the game's look and movement do, from the same axes.
+class StandInPlayer : public engine::Component {
+  public:
+    float yaw = 0.0f;
+    float turned = 0.0f;  // degrees turned in all
+    void Update() override {
+        const float look = engine::Input::getAxisRaw("Mouse X") * kDegreesPerLook;
+        yaw += look;
+        turned += std::abs(look);
+        transform().setRotation(engine::Quaternion::euler(0.0f, yaw, 0.0f));
+        const float walk = engine::Input::getAxis("Joystick Move Y");
+        transform().setPosition(transform().position() +
+                                transform().forward() * (walk * kWalkSpeed * engine::Time::deltaTime()));
+    }
+};
+
+class PlayThroughFightTest : public ::testing::Test {
+  protected:
+    PlayThroughFightTest() {
+        engine::GameObject& eye = engine.createObject("Eye");
+        eye.setTag("MainCamera");
+        eye.addComponent<engine::Camera>();
+        eye.transform().setPosition({0.0f, 1.35f, 0.0f});
+        player = &eye.addComponent<StandInPlayer>();
+        driver = &engine.createObject("PlayThrough").addComponent<autoplay::PlayThroughDriver>();
+        // The driver plays whatever scene is running as the mission.
+        driver->plan.missionScene = engine.activeSceneName();
+        driver->plan.menuScene = "Menu";
+    }
+
+    // A box on the dinosaurs' layer, under `parent`.
+    engine::GameObject& part(engine::GameObject& parent, const char* name, const engine::Vector3& at,
+                             const engine::Vector3& size) {
+        engine::GameObject& o = engine.createObject(name, &parent.transform());
+        o.setLayer(13);
+        o.transform().setPosition(at);
+        o.addComponent<engine::BoxCollider>().setSize(size);
+        return o;
+    }
+    engine::GameObject& creature(const char* name, bool alive) {
+        engine::GameObject& root = engine.createObject(name);
+        root.setLayer(13);
+        if (alive) engine.createObject("HealthBar", &root.transform());
+        return root;
+    }
+
+    engine::Engine engine;
+    StandInPlayer* player = nullptr;
+    autoplay::PlayThroughDriver* driver = nullptr;
+};
+
+// A body lying in front of a living dinosaur hides its chest, not its head: the head is in sight and
+// is what the driver aims at. The body itself is no target.
+TEST_F(PlayThroughFightTest, ADinosaurBehindABodyIsSeenByThePartThatShows) {
+    engine::GameObject& raptor = creature("Raptor", true);
+    part(raptor, "Chest", {0.0f, 0.75f, 20.0f}, {0.8f, 0.6f, 1.2f});
+    part(raptor, "Head", {0.0f, 1.3f, 20.6f}, {0.3f, 0.3f, 0.4f});
+    engine::GameObject& corpse = creature("Horned", false);
+    part(corpse, "Chest", {0.0f, 0.6f, 10.0f}, {2.0f, 1.2f, 2.0f});
+    engine.step();
+
+    const std::vector<autoplay::SeenTarget> seen = autoplay::PlayThroughDriver::visibleTargets({});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].root, &raptor);
+    EXPECT_NEAR(seen[0].aimPoint.y, 1.3f, 1e-3f);
+
+    // Hidden whole, it is not seen.
+    part(corpse, "Hump", {0.0f, 1.3f, 10.0f}, {2.0f, 1.0f, 2.0f});
+    engine.step();
+    EXPECT_TRUE(autoplay::PlayThroughDriver::visibleTargets({}).empty());
+}
+
+// With nothing in view the driver looks all round, then walks off in a straight line to look from
+// elsewhere, and again: it does not turn on the spot or circle round it for ever.
+TEST_F(PlayThroughFightTest, WithNothingInViewTheDriverLooksRoundThenWalksOn) {
+    const engine::Vector3 start = player->transform().position();
+    float farthest = 0.0f;
+    bool walkedBeforeLookingRound = false;
+    while (engine.clock().unscaledTime < 30.0) {
+        engine.step();
+        const float away = (player->transform().position() - start).magnitude();
+        if (away > 0.5f && player->turned < 360.0f) walkedBeforeLookingRound = true;
+        farthest = std::max(farthest, away);
+    }
+    EXPECT_FALSE(walkedBeforeLookingRound);
+    EXPECT_GT(player->turned, 720.0f);
+    EXPECT_GT(farthest, 8.0f);
+}
+
+}  // namespace
