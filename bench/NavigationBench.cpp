@@ -174,12 +174,24 @@ struct Environment {
 
 void BM_Bake240(benchmark::State& state) {
     Environment env;
+    engine::NavigationWorld::get().reuseBakes = false;  // the bake itself, every time
     for (auto _ : state) {
         engine::NavigationWorld::get().clear();
         benchmark::DoNotOptimize(engine::NavigationWorld::get().bake());
     }
     state.counters["tiles"] = engine::NavigationWorld::get().tileCount();
     state.counters["polygons"] = engine::NavigationWorld::get().polygonCount();
+}
+
+// The same level loaded again: its mesh is taken from the bakes kept in memory.
+void BM_Bake240Again(benchmark::State& state) {
+    Environment env;
+    engine::NavigationWorld::get().bake();
+    for (auto _ : state) {
+        engine::NavigationWorld::get().clear();
+        benchmark::DoNotOptimize(engine::NavigationWorld::get().bake());
+    }
+    state.counters["tiles"] = engine::NavigationWorld::get().tileCount();
 }
 
 void BM_Rebuild240AfterACrateMoved(benchmark::State& state) {
@@ -201,6 +213,7 @@ void BM_Rebuild240AfterACrateMoved(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Bake240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bake240Again)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rebuild240AfterACrateMoved)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CrowdEngine)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrowdBare)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -270,6 +270,9 @@ bool NavigationWorld::Impl::bakeAll(const NavMeshBuildSettings& s, const std::ve
         return false;
     }
     Geometry g = geometryOf(triangles);
+    const bool reuse = owner && owner->reuseBakes;
+    const std::uint64_t key = reuse ? bakeKey(s, g) : 0;
+    if (reuse && reuseBake(key, s)) return true;
     int gw = 0, gh = 0;
     rcCalcGridSize(g.bmin, g.bmax, s.cellSize, &gw, &gh);
     int tileSize = s.tileSize;
@@ -291,7 +294,9 @@ bool NavigationWorld::Impl::bakeAll(const NavMeshBuildSettings& s, const std::ve
             Log::error("Navigation: the baked mesh could not be loaded");
             return false;
         }
-        return finishMesh(built, 1, s.cellHeight);
+        if (!finishMesh(built, 1, s.cellHeight)) return false;
+        if (reuse) keepBake(key);
+        return true;
     }
 
     Grid t;
@@ -329,6 +334,7 @@ bool NavigationWorld::Impl::bakeAll(const NavMeshBuildSettings& s, const std::ve
     }
     if (!finishMesh(built, count, s.cellHeight)) return false;
     grid = t;
+    if (reuse) keepBake(key);
     return true;
 }
 

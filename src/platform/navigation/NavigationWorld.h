@@ -59,6 +59,11 @@ class NavigationWorld : public EngineModule {
     // changed) when a walkable static collider has joined, left or moved, before the next agent placement,
     // path or sample query, so agents created while a scene or template is still being built find it.
     bool bakeOnSceneLoad = true;
+    // A bake of triangles and settings baked before takes that mesh instead of baking again: kept in
+    // memory for the process, and in the data folder's "navmesh" folder when the engine has a data folder.
+    bool reuseBakes = true;
+    // Drops the meshes kept in memory (the files stay).
+    static void forgetBakes();
     // Bakes from the loaded scene's colliders (see above) now; false, with a log line, when nothing is
     // there. The mesh is then kept in step as above.
     bool bake();

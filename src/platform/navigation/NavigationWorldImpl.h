@@ -4,6 +4,8 @@
 // (and the navigation benchmarks, which compare the engine with Detour used directly).
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -140,6 +142,17 @@ struct NavigationWorld::Impl {
     // False when the mesh cannot be patched (not tiled, other settings, geometry beyond its tiles).
     bool rebuildTiles(const NavMeshBuildSettings& s, const std::vector<Vector3>& triangles,
                       const std::vector<std::pair<Vector3, Vector3>>& changed);
+
+    // ---- baked meshes kept for reuse (NavigationBakeCache.cpp) ----------------------------------------
+    // A hash of everything a bake reads: the settings, the tiling rule and the triangles.
+    static std::uint64_t bakeKey(const NavMeshBuildSettings& s, const Geometry& g);
+    // Takes the mesh baked under this key from memory or the data folder; false when there is none (or
+    // the file is unusable, with an error line).
+    bool reuseBake(std::uint64_t key, const NavMeshBuildSettings& s);
+    // Keeps the mesh just baked under its key, in memory and in the data folder when there is one.
+    void keepBake(std::uint64_t key);
+    // Makes the mesh and its tile layout from a kept bake; false (with the reason) when it does not read.
+    bool readBake(std::string_view data, std::uint64_t key, const NavMeshBuildSettings& s, std::string* why);
 
     // ---- Recast ------------------------------------------------------------------------------------
     bool buildTile(const NavMeshBuildSettings& s, const std::vector<float>& verts,
