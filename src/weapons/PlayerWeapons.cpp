@@ -4,6 +4,7 @@
 
 #include "foundation/DataBaseStrings.h"
 #include "foundation/ValuesSaver.h"
+#include "foundation/currentSceneChangeDetails.h"
 #include "missions/GamePlayManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -115,9 +116,7 @@ void PlayerWeapons::Start() {
     }
 
     GamePlayManager* manager = engine::Engine::get().findObjectOfType<GamePlayManager>();
-    if (manager) {
-        if (engine::Text* count = manager->GrenadesCount.get()) count->setText(std::to_string(totalGrenade));
-    }
+    showGrenadeCount(totalGrenade);
 
     // An edited or corrupted stored index falls back to the unarmed slot.
     WeaponBehavior* first = record(firstWeapon);
@@ -190,7 +189,58 @@ void PlayerWeapons::AfterInjection() {
     startRoutine(SelectWeapon(back));
 }
 
-engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool /*endOffhandThrow*/) {
+void PlayerWeapons::showGrenadeCount(int count) const {
+    GamePlayManager* manager = GamePlayManager::_GamePlayManager.get();
+    if (!manager) manager = engine::Engine::get().findObjectOfType<GamePlayManager>();
+    if (engine::Text* text = manager ? manager->GrenadesCount.get() : nullptr)
+        text->setText(std::to_string(count));
+}
+
+void PlayerWeapons::startOffhandThrow(WeaponBehavior& grenade) {
+    if (WeaponBehavior* current = CurrentWeaponBehaviorComponent.get()) current->CancelWeaponPull(false);
+    offhandThrowActive = true;
+    prevWepToGrenIndex = currentWeapon;
+    grenadeWeapon = grenade.weaponNumber;
+    startRoutine(SelectWeapon(grenadeWeapon, true, false));
+    // While an earlier throw waits to be stored, the record already counts it: it is not raised back.
+    if (!grenadeStorePending_ || grenade.ammo > totalGrenade) grenade.ammo = totalGrenade;
+    if (currentSceneChangeDetails::AddOneGrenadeInCount) {
+        currentSceneChangeDetails::AddOneGrenadeInCount = false;
+        startRoutine(UpdateGrenades(kGrenadeStoreDelay));
+    }
+    showGrenadeCount(grenade.ammo - 1);
+    pullGrenadeState = true;
+    grenadeThrownState = false;
+}
+
+engine::Routine PlayerWeapons::UpdateGrenades(float time) {
+    grenadeStorePending_ = true;
+    co_await engine::WaitForSeconds(time);
+    // What the record holds is what was really thrown: a throw that was cancelled lowers nothing.
+    const WeaponBehavior* grenade = GrenadeWeaponBehaviorComponent.get();
+    if (grenade) {
+        engine::Engine::get().store().setInt(DataBaseStrings::GrenadeCount, grenade->ammo);
+        totalGrenade = grenade->ammo;
+        showGrenadeCount(offhandThrowActive ? totalGrenade - 1 : totalGrenade);
+    }
+    // A grenade still in hand is stored by the next turn, so that every thrown one counts once.
+    if (grenade && offhandThrowActive) {
+        startRoutine(UpdateGrenades(time));
+        co_return;
+    }
+    grenadeStorePending_ = false;
+    currentSceneChangeDetails::AddOneGrenadeInCount = true;
+}
+
+void PlayerWeapons::OnDestroy() {
+    if (!grenadeStorePending_) return;
+    grenadeStorePending_ = false;
+    if (const WeaponBehavior* grenade = GrenadeWeaponBehaviorComponent.get())
+        engine::Engine::get().store().setInt(DataBaseStrings::GrenadeCount, grenade->ammo);
+    currentSceneChangeDetails::AddOneGrenadeInCount = true;
+}
+
+engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool endOffhandThrow) {
     if (index == injectionIndex) {
         if (engine::GameObject* injection = weaponOrder[static_cast<std::size_t>(index)].get()) {
             injection->setActive(true);
@@ -217,7 +267,7 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
     if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
     if (WeaponBehavior* current = CurrentWeaponBehaviorComponent.get()) current->stopRoutine("Reload");
     switchTime = Time::time();
-    if (Time::timeSinceLevelLoad() > 1.0f) {
+    if (Time::timeSinceLevelLoad() > 1.0f && !offhandThrowActive && !displayingGrenade) {
         if (engine::AudioSource* source = aSource.get(); source && changesnd)
             source->playOneShot(changesnd, 1.0f);
     }
@@ -239,6 +289,11 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
     if (CameraControl* rig = CameraControlComponent.get()) rig->gun = &chosen;
     CurrentWeaponBehaviorComponent = target;
     chosen.setActive(true);
+    if (endOffhandThrow) {
+        // Back from an off-hand throw: the weapon was only lowered, so it is ready sooner.
+        target->isOffhandThrow = true;
+        switchTime = Time::time() - 0.5f;
+    }
     target->InitializeWeapon();
     currentWeapon = index;
     const engine::Vector3 local = chosen.transform().localPosition();
@@ -287,10 +342,28 @@ void PlayerWeapons::Update() {
     const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     const WeaponBehavior* current = CurrentWeaponBehaviorComponent.get();
     const FPSPlayer* player = FPSPlayerComponent.get();
+    if (grenadeThrownState) {
+        // The grenade has left the hand: back to the weapon held before.
+        startRoutine(SelectWeapon(prevWepToGrenIndex, false, true));
+        pullGrenadeState = grenadeThrownState = offhandThrowActive = false;
+    }
+    if (input && walker && Time::timeSinceLevelLoad() > 2.0f && Time::timeScale() > 0.0f &&
+        (walker->grounded || !walker->sprintActive) && !switching && !input->toggleCameraHold &&
+        (!(current && current->shooting) || (player && player->hitPoints < 1.0f)) && !walker->holdingObject) {
+        const bool rotating = CameraControlComponent && CameraControlComponent->rotating;
+        // The grenade input throws off-hand, not while the injection is in hand (its return would be lost)
+        // nor while the walker keeps the weapons down (the grenade could not come up).
+        WeaponBehavior* grenade = !grenadeOrder.empty() && grenadeOrder.front()
+                                      ? grenadeOrder.front()->getComponent<WeaponBehavior>()
+                                      : nullptr;
+        if (grenade && currentWeapon != grenade->weaponNumber && currentWeapon != injectionIndex &&
+            grenade->ammo > 0 && input->grenadeHold && !pullGrenadeState && !rotating && !walker->hideWeapon)
+            startOffhandThrow(*grenade);
+    }
     if (input && walker && Time::timeSinceLevelLoad() > 2.0f && Time::timeScale() > 0.0f &&
         (walker->grounded || !walker->sprintActive) && !switching && !input->toggleCameraHold &&
         (!(current && current->shooting) || (player && player->hitPoints < 1.0f)) && !walker->holdingObject &&
-        !sprintSwitching) {
+        !sprintSwitching && !offhandThrowActive) {
         const bool rotating = CameraControlComponent && CameraControlComponent->rotating;
         if ((input->mouseWheel < 0.0f && !rotating) || input->selectPrevPress || input->xboxDpadLeftPress) {
             selectPrevious();

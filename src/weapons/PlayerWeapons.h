@@ -2,7 +2,8 @@
 // The player's arsenal, on the weapon holder (the object CameraControl.weaponObj names). Its children are
 // the weapons, one WeaponBehavior each, listed by slot in weaponOrder. When a mission starts it decides
 // what the player owns from the stored keys and which weapon comes first, gives that weapon the damage
-// and clip carried from the menu, and switches weapons during play.
+// and clip carried from the menu, switches weapons during play, throws grenades off-hand (keeping the
+// stored grenade count), and plays the healing injection with slowed time.
 
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class PlayerWeapons : public engine::Component {
     static constexpr float kSniperDamage = 300.0f;
     static constexpr float kSwitchTime = 0.87f;
     static constexpr float kInjectionTimeScale = 0.5f;
+    static constexpr float kGrenadeStoreDelay = 2.0f;  // a throw is stored this long after it
 
     // ---- references ----------------------------------------------------------------------------------
     engine::Ref<engine::GameObject> playerObj;
@@ -95,6 +97,8 @@ class PlayerWeapons : public engine::Component {
     void UpdateGrenadeCount();
     // totalWeapons = owned slots 1 and up that count.
     void UpdateTotalWeapons();
+    // Stores the grenade count `time` seconds after a throw.
+    engine::Routine UpdateGrenades(float time);
 
     // ---- lifecycle -----------------------------------------------------------------------------------
     // Takes the first weapon's record so the rig runs before the arsenal starts.
@@ -102,6 +106,8 @@ class PlayerWeapons : public engine::Component {
     // The mission-start rules: ownership, the first weapon and the carried values.
     void Start() override;
     void Update() override;
+    // A grenade count still waiting to be stored is stored now.
+    void OnDestroy() override;
 
   private:
     WeaponBehavior* record(int slot, bool logMissing = true) const;
@@ -111,4 +117,8 @@ class PlayerWeapons : public engine::Component {
     void selectPrevious();
     // The slot of the first number input pressed this frame (the holster input gives 0), or -1.
     int numberSelection() const;
+    // The off-hand throw: the grenade weapon comes up and pulls while the grenade input is held.
+    void startOffhandThrow(WeaponBehavior& grenade);
+    void showGrenadeCount(int count) const;
+    bool grenadeStorePending_ = false;
 };

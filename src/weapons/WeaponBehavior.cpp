@@ -4,12 +4,15 @@
 
 #include "enemies/AI.h"
 #include "enemies/CharacterDamage.h"
+#include "enemies/HaliDestroyed.h"
 #include "enemies/LocationDamage.h"
 #include "missions/AmmoText.h"
 #include "missions/GamePlayManager.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -21,7 +24,11 @@
 #include "player/InputControl.h"
 #include "player/SmoothMouseLook.h"
 #include "player/TraumaInducer.h"
+#include "weapons/BreakableObject.h"
+#include "weapons/ExplosiveObject.h"
+#include "weapons/GrenadeObject.h"
 #include "weapons/Ironsights.h"
+#include "weapons/MineExplosion.h"
 #include "weapons/PlayAudioAtPos.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/ShellEjection.h"
@@ -86,8 +93,9 @@ void WeaponBehavior::cacheReferences() {
         PlayerWeaponsComponent = holder->getComponent<PlayerWeapons>();
         WeaponEffectsComponent = holder->getComponent<WeaponEffects>();
         std::vector<engine::AudioSource*> sources = holder->getComponents<engine::AudioSource>();
-        if (!sources.empty()) firefx = sources[0];
+        if (!sources.empty()) firefx = autoFireAsource1 = sources[0];
         if (sources.size() > 1) otherfx = sources[1];
+        if (sources.size() > 2) autoFireAsource2 = sources[2];
     }
     if (player && player->ammoUiObj) AmmoText1 = player->ammoUiObj->getComponent<AmmoText>();
     referencesReady_ = true;
@@ -95,6 +103,8 @@ void WeaponBehavior::cacheReferences() {
 
 void WeaponBehavior::Start() {
     if (!referencesReady_) cacheReferences();
+    if (engine::GameObject* timer = grenadeTimerText.get()) timer->setActive(false);
+    if (meleeSwingDelay > 0.0f) bulletsLeft = bulletsPerClip;
     recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
     muzzleFlashReduction = projectileCount > 1 ? 2.0f : (semiAuto ? 3.5f : 6.5f);
 }
@@ -154,13 +164,39 @@ void WeaponBehavior::switchFireMode() {
 
 void WeaponBehavior::InitializeWeapon() {
     cacheReferences();
+    if (engine::AudioSource* fx = firefx.get()) {
+        fx->setSpatialBlend(0.0f);
+        fx->setPanStereo(0.0f);
+        fx->velocityUpdateMode = engine::AudioVelocityUpdateMode::Auto;
+    }
+    if (engine::AudioSource* alternate = autoFireAsource2.get()) alternate->setClip(fireSnd);
+    firingPauseMinimumTime = fireRate;
     CancelWeaponPull();
-    startTime = Time::time();
-    readyTimeAmt = readyTime;
     semiState = false;
     burstState = false;
     burstShotsFired = 0;
     shooting = false;
+    // A thrown weapon without ammunition is put away by the walker (until its next step).
+    if (!unarmed && !doReload && !nonReloadWeapon && ammo < 1 && FPSWalkerComponent)
+        FPSWalkerComponent->hideWeapon = true;
+
+    // Readying, only for a switch after the level's first 2 s: in those a selected weapon fires at once.
+    const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
+    const bool armed = ammo > 0 || doReload || meleeSwingDelay > 0.0f;
+    if (unarmed || !armed || Time::timeSinceLevelLoad() <= 2.0f || !weapons || !weapons->switching) return;
+    stopRoutine("Reload");
+    if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
+    startTime = Time::time();
+    if (isOffhandThrow) {
+        // Back from an off-hand grenade: the weapon was only lowered, so it comes up sooner.
+        readyTimeAmt = readyTime * offhandThrowReadyMod;
+        isOffhandThrow = false;
+        return;
+    }
+    readyTimeAmt = readyTime;
+    if (engine::AudioSource* fx = otherfx.get(); fx && readySnd) fx->playOneShot(readySnd, 1.0f);
+    if (engine::Animator* anim = AnimatorComponent.get(); anim && !weapons->offhandThrowActive)
+        anim->setTrigger("Ready");
 }
 
 bool WeaponBehavior::reloading() const {
@@ -171,8 +207,16 @@ bool WeaponBehavior::ready() const {
     return Time::time() > startTime + readyTimeAmt;
 }
 
-void WeaponBehavior::CancelWeaponPull(bool /*neutralAnim*/) {
-    if (engine::AudioSource* fx = otherfx.get(); fx && fx->clip() == reloadSnd && !reloading()) fx->stop();
+void WeaponBehavior::CancelWeaponPull(bool neutralAnim) {
+    fireOnReleaseState = false;
+    pullAnimState = false;
+    releaseAnimState = false;
+    fireHoldTimer = 0.0f;
+    fireHoldMult = 0.0f;
+    if (engine::AudioSource* fx = otherfx.get(); fx && !reloading()) fx->stop();
+    if (neutralAnim && weaponNumber != 0) {
+        if (engine::Animator* anim = AnimatorComponent.get()) anim->setTrigger("Neutral");
+    }
 }
 
 void WeaponBehavior::Update() {
@@ -187,11 +231,19 @@ void WeaponBehavior::Update() {
         const Vector3 aim = weaponObj->transform().forward().normalized();
         weaponLookDirection = (from + aim * 20.0f - from).normalized();
     }
+    FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    // A thrown weapon without ammunition is lowered; the walker lifts the flag again in its next step.
+    if (!unarmed && !doReload && !nonReloadWeapon && ammo < 1 && walker) walker->hideWeapon = true;
     if (unarmed) return;
     const FPSPlayer* player = FPSPlayerComponent.get();
     const InputControl* input = InputComponent.get();
-    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
-    if (!player || !input || !walker || player->hitPoints < 1.0f) return;
+    if (!player || !input || !walker) return;
+    PlayerWeapons* weapons = PlayerWeaponsComponent.get();
+    if (player->hitPoints < 1.0f) {
+        // Dying with a throw due ends the off-hand throw.
+        if (doReleaseFire && weapons) weapons->offhandThrowActive = false;
+        return;
+    }
     const float now = Time::time();
     const bool sinceShot = now - shootStartTime > fireRate;
 
@@ -201,9 +253,9 @@ void WeaponBehavior::Update() {
         cancelReload();
 
     // An empty clip reloads by itself; a clip that is not full reloads on the reload press.
-    const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
     const bool switching = weapons && weapons->switching;
-    if (doReload && !reloading() && ammo > 0 && sinceShot && !switching && !walker->hideWeapon && ready()) {
+    if (doReload && !meleeActive && !reloading() && ammo > 0 && sinceShot && !switching &&
+        !walker->hideWeapon && ready()) {
         if (input->reloadPress && bulletsLeft < bulletsPerClip && !input->fireHold) {
             sprintReloadState = true;
             startRoutine("Reload", Reload());
@@ -212,10 +264,15 @@ void WeaponBehavior::Update() {
         }
     }
 
-    // One empty click per press.
+    // One empty click per press. While the trigger is up the audio clock is noted every 2 s: a clock
+    // that stands still times the shots by the game clock.
     if (!input->fireHold) {
         cantFireState = true;
-    } else if (cantFireState && bulletsLeft < 1 && doReload && ammo < 1) {
+        if (now - oldTimeChecked > 2.0f) {
+            oldTime = engine::AudioSettings::dspTime();
+            oldTimeChecked = now;
+        }
+    } else if (cantFireState && bulletsLeft < 1 && doReload && ammo < 1 && !meleeIfNoAmmo) {
         if (engine::AudioSource* fx = otherfx.get(); fx && noammoSnd) fx->playOneShot(noammoSnd, 1.0f);
         shooting = false;
         cantFireState = false;
@@ -224,14 +281,119 @@ void WeaponBehavior::Update() {
 
     updatePose();
     switchFireMode();
+    holdAndRelease();
+    meleeInput();
     fireByMode();
     if (now - shootStartTime > 0.2f) shooting = false;
 }
 
+void WeaponBehavior::holdAndRelease() {
+    if (!fireOnRelease) return;
+    PlayerWeapons* weapons = PlayerWeaponsComponent.get();
+    const InputControl& input = *InputComponent;
+    const FPSRigidBodyWalker& walker = *FPSWalkerComponent;
+    const bool rotating = CameraControlComponent && CameraControlComponent->rotating;
+    if (ammo <= 0 || meleeActive || rotating || (weapons && weapons->displayingGrenade) ||
+        walker.holdingObject || walker.hideWeapon)
+        return;
+    const float now = Time::time();
+    const bool grenade = weapons && weaponNumber == weapons->grenadeWeapon;
+    // The fire input pulls; the arsenal's grenade weapon pulls while the arsenal holds its pull state.
+    const bool holding = (input.fireHold && !(weapons && weapons->offhandThrowActive)) ||
+                         (grenade && weapons->pullGrenadeState);
+    engine::Animator* anim = AnimatorComponent.get();
+    engine::Animator* camera = CameraAnimatorComponent.get();
+    auto cameraTrigger = [camera](bool wanted, const char* trigger, float speed) {
+        if (!wanted || !camera) return;
+        camera->speed = speed;
+        camera->setTrigger(trigger);
+    };
+    engine::GameObject* timer = grenadeTimerText.get();
+    if (holding) {
+        if (now - shootStartTime <= fireRate || now - releaseTimer <= releaseTime) return;
+        if (fireHoldTimer < maxHoldTime) {
+            fireHoldTimer += Time::deltaTime();
+            fireHoldMult = fireHoldTimer / maxHoldTime;
+            if (timer) timer->setActive(true);
+            // Held for the longest fuse, the grenade lets go by itself.
+            if (static_cast<float>(GrenadeMaxFuseTime) - std::floor(fireHoldTimer) < 1.0f) {
+                if (weapons) weapons->pullGrenadeState = false;
+                if (timer) timer->setActive(false);
+            }
+        }
+        if (!pullAnimState && !releaseAnimState) {
+            if (anim) anim->setTrigger("Pull");
+            cameraTrigger(doCamPullAnim1, "CamMeleeSwingRight", CamPullAnim1speed);
+            cameraTrigger(doCamPullAnim2, "CamSwitch", CamPullAnim2speed);
+            if (engine::AudioSource* fx = otherfx.get(); fx && pullSnd) fx->playOneShot(pullSnd, 1.0f);
+            pullTimer = now;
+            pullAnimState = releaseAnimState = fireOnReleaseState = true;
+            doReleaseFire = false;
+        }
+        if (grenade && weapons->pullGrenadeState && !input.grenadeHold) weapons->pullGrenadeState = false;
+        return;
+    }
+    if (fireOnReleaseState) {
+        if (now - pullTimer <= pullTime || !ready()) return;
+        pullAnimState = false;
+        releaseTimer = now;
+        if (timer) timer->setActive(false);
+        if (!reloading()) {
+            if (engine::GameObject* shell = rpgBomb.get()) shell->setActive(false);
+            if (anim) anim->setTrigger("Fire");
+            cameraTrigger(doCamReleaseAnim1, "CamMeleeSwingRight", CamReleaseAnim1speed);
+            cameraTrigger(doCamReleaseAnim2, "CamSwitch", CamReleaseAnim2speed);
+        }
+        fireOnReleaseState = false;
+        return;
+    }
+    if (!releaseAnimState || now - releaseTimer <= releaseTime) return;
+    if (!reloading()) {
+        doReleaseFire = true;
+        if (engine::AudioSource* fx = otherfx.get()) fx->stop();
+    }
+    releaseAnimState = false;
+    if (grenade && weapons->offhandThrowActive) weapons->grenadeThrownState = true;
+}
+
+void WeaponBehavior::meleeInput() {
+    if (!offhandMeleeAttack) return;
+    const InputControl& input = *InputComponent;
+    const FPSRigidBodyWalker& walker = *FPSWalkerComponent;
+    const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
+    const bool rotating = CameraControlComponent && CameraControlComponent->rotating;
+    const float pitch = MouseLookComponent ? MouseLookComponent->inputY : 0.0f;
+    if (walker.holdingObject || walker.hideWeapon || rotating || (pitch <= -70.0f && !allowDownwardMelee))
+        return;
+    const float now = Time::time();
+    const bool outOfAmmo =
+        meleeIfNoAmmo && input.firePress && meleeSwingDelay <= 0.0f && bulletsLeft == 0 && ammo == 0;
+    if ((input.meleePress || outOfAmmo) && !meleeActive && now - shootStartTime > fireRate &&
+        now - lastMeleeTime > meleeAttackTime && !(weapons && weapons->offhandThrowActive) &&
+        fireHoldMult == 0.0f && ready() && !(walker.prone && walker.moving) && !burstState) {
+        meleeActive = true;
+        lastMeleeTime = now;
+        meleeBlendState = true;
+        lastFireTime = nextFireTime = 0.0;
+        stopRoutine("Reload");
+        if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
+        if (engine::AudioSource* fx = otherfx.get()) fx->setClip(nullptr);
+        Fire();
+    }
+    if (meleeActive && now - lastMeleeTime > meleeAttackTime) {
+        meleeActive = false;
+        if (bulletsToReload != bulletsPerClip) meleeBlendState = false;
+    }
+}
+
 void WeaponBehavior::fireByMode() {
     const InputControl& input = *InputComponent;
-    if (input.fireHold) {
-        if (semiAuto) {
+    if (input.fireHold || fireOnRelease) {
+        if ((fireOnRelease && !doReleaseFire) || (!fireOnRelease && meleeActive)) {
+            // A release weapon fires only when its release is due; a melee attack holds the trigger.
+            semiState = false;
+            burstHold = false;
+        } else if (semiAuto) {
             if (!semiState) {
                 Fire();
                 semiState = true;
@@ -264,7 +426,9 @@ void WeaponBehavior::fireByMode() {
 
 void WeaponBehavior::Fire() {
     if (!referencesReady_) return;
-    if (!meleeActive && ((doReload && bulletsLeft <= 0) || (!doReload && ammo < 1))) return;
+    if (!meleeActive &&
+        ((doReload && bulletsLeft <= 0) || (!doReload && ammo < 1) || (semiAuto && semiState)))
+        return;
     if (ammo == 0) {
         if (GamePlayManager* manager = engine::Engine::get().findObjectOfType<GamePlayManager>())
             manager->startRoutine(manager->ControlBuyBulletPanel("Open"));
@@ -279,24 +443,48 @@ void WeaponBehavior::Fire() {
         }
     }
     const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
-    if ((!canShoot || (weapons && weapons->switching)) && !meleeActive) return;
+    if ((!canShoot || (weapons && weapons->switching)) && !doReleaseFire && !meleeActive) return;
     const bool thirdPersonView = CameraControlComponent && CameraControlComponent->thirdPersonActive;
-    if (!thirdPersonView && !meleeActive && Time::time() < recoveryTime + recoveryTimeAmt) return;
+    if (!thirdPersonView && !doReleaseFire && !meleeActive && Time::time() < recoveryTime + recoveryTimeAmt)
+        return;
     if (!ready()) return;
 
-    // The shot clock is the game clock, and the fire sound plays as the shot is taken.
-    const double time = Time::timeAsDouble();
+    // The shot clock: a fast weapon is timed by the audio clock, so that its rate does not depend on the
+    // frame rate; a slow one (or a standing audio clock) by the game clock.
+    const double audioNow = engine::AudioSettings::dspTime();
+    if (audioNow != oldTime && fireRate < 0.3f) {
+        time = audioNow;
+        audioDisabled = false;
+    } else {
+        time = Time::timeAsDouble();
+        if (!audioDisabled) {
+            lastFireTime = nextFireTime = 0.0;
+            audioDisabled = true;
+        }
+    }
     if (time < lastFireTime + 0.8 * fireRate) return;
     if (time > lastFireTime + firingPauseMinimumTime) nextFireTime = time;
     if (Time::timeScale() < 1.0f && Time::time() < shootStartTime + fireRate) return;
-    if (!(time > nextFireTime - kSchedulingTime)) return;
+    if (!(time > nextFireTime - schedulingTime)) return;
 
     firePitch = engine::Random::range(0.96f, 1.0f);
-    if (engine::AudioSource* fx = firefx.get(); fx && fireSnd) {
-        fx->setPitch(firePitch * Time::timeScale());
-        fx->playOneShot(fireSnd, fireVol);
+    if (meleeActive) {
+        // A melee attack swings with its own sound and is not heard by the dinosaurs.
+        if (engine::AudioSource* fx = firefx.get(); fx && meleeSnd) {
+            fx->setClip(meleeSnd);
+            fx->playOneShot(meleeSnd, fireVol);
+        }
+        silentShots = true;
+    } else {
+        if (Time::timeScale() == 1.0f) {
+            // On the game clock the sound plays at once: the two clocks need not agree.
+            PlayerAltAutoFireSources(audioDisabled ? audioNow : nextFireTime);
+        } else if (engine::AudioSource* fx = firefx.get(); fx && fireSnd) {
+            fx->setPitch(firePitch * Time::timeScale());
+            fx->playOneShot(fireSnd, fireVol);
+        }
+        silentShots = initialSilentShots;
     }
-    silentShots = initialSilentShots;
     lastFireTime = nextFireTime;
     nextFireTime += fireRate;
     if (byShell) {
@@ -306,6 +494,7 @@ void WeaponBehavior::Fire() {
     startRoutine("FireOneShot", FireOneShot());
     stopRoutine("Reload");
     if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
+    if (engine::AudioSource* fx = otherfx.get()) fx->setClip(nullptr);
     if (meleeSwingDelay <= 0.0f && !meleeActive) {
         ++bulletsJustFired;
         if (spawnShell && shellRBPoolIndex > 0) {
@@ -326,7 +515,20 @@ void WeaponBehavior::Fire() {
     if (!(FPSWalkerComponent && FPSWalkerComponent->holdingObject)) {
         shootStartTime = Time::time();
         shooting = true;
+        doReleaseFire = false;
     }
+}
+
+void WeaponBehavior::PlayerAltAutoFireSources(double playTime) {
+    if (engine::AudioSource* fx = firefx.get()) fx->setClip(fireSnd);
+    if (engine::AudioSource* alternate = autoFireAsource2.get()) alternate->setClip(fireSnd);
+    engine::AudioSource* source = curAutofireAsource ? autoFireAsource1.get() : autoFireAsource2.get();
+    if (source && fireSnd) {
+        source->setVolume(fireVol);
+        source->setPitch(firePitch * Time::timeScale());
+        source->playScheduled(playTime);
+    }
+    curAutofireAsource = !curAutofireAsource;
 }
 
 Vector3 WeaponBehavior::SprayDirection() {
@@ -360,10 +562,16 @@ engine::Routine WeaponBehavior::FireOneShot() {
     if (engine::Camera* cam = engine::Camera::main()) {
         if (TraumaInducer* shake = cam->gameObject().getComponent<TraumaInducer>()) shake->applyShake();
     }
+    if (meleeActive && FPSWalkerComponent && FPSWalkerComponent->sprintActive)
+        co_await engine::WaitForSeconds(0.15f);
     hitCount = 0;
+    // Melee weapons and melee attacks are their sound, animation and shake: no ray, no damage.
     const bool melee = meleeSwingDelay > 0.0f || meleeActive;
     if (!melee) {
-        if (engine::Animator* anim = AnimatorComponent.get()) anim->setTrigger("Fire");
+        if (useWeaponKick) {
+            if (engine::Animator* anim = AnimatorComponent.get()) anim->setTrigger("Fire");
+            if (engine::GameObject* shell = rpgBomb.get()) shell->setActive(false);
+        }
         if (doReload) {
             --bulletsLeft;
         } else {
@@ -373,15 +581,73 @@ engine::Routine WeaponBehavior::FireOneShot() {
     }
     if (projectileCount <= 0 || melee || !mainCamTransform) co_return;
     const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
-    const Vector3 origin = mainCamTransform->transform().position();
+    const engine::Transform& camera = mainCamTransform->transform();
+    const Vector3 origin = camera.position();
+    // Projectiles leave from the gameplay manager's launch reference, which is put back after the shot.
+    engine::Transform* reference = nullptr;
+    if (projectilePoolIndex != 0) {
+        GamePlayManager* manager = GamePlayManager::_GamePlayManager.get();
+        if (manager && manager->MainCamTransform) {
+            reference = &manager->MainCamTransform->transform();
+        } else {
+            engine::Log::error("WeaponBehavior {0}: no launch reference (GamePlayManager.MainCamTransform)",
+                               weaponName);
+        }
+    }
+    const Vector3 referenceLocal = reference ? reference->localPosition() : Vector3::zero();
     for (int i = 0; i < projectileCount; ++i) {
         direction = SprayDirection();
+        if (playerObj) {
+            const engine::Transform& body = playerObj->transform();
+            const Vector3 look =
+                origin + (camera.forward() + direction) * 20.0f - (body.position() + body.up() * 0.8f);
+            lookDirection = look.magnitude() < 0.00001f ? Vector3::zero() : look.normalized();
+        }
+        if (projectilePoolIndex != 0) {
+            if (reference && !thirdPerson) launchProjectile(*reference);
+            continue;
+        }
         if (thirdPerson) continue;
         engine::RaycastHit hit;
         if (engine::Physics::raycast(origin, direction, hit, range, bulletMask)) HitObject(hit, direction);
         if (useTracers && WeaponEffectsComponent)
             WeaponEffectsComponent->BulletTracers(direction.normalized(), origin, 3.0f, 1.0f, true);
     }
+    if (reference) reference->setLocalPosition(referenceLocal);
+}
+
+void WeaponBehavior::launchProjectile(engine::Transform& reference) {
+    TazmoObjectPool* pools = TazmoObjectPool::instance.get();
+    if (!pools) {
+        engine::Log::error("WeaponBehavior {0}: no object pool registry for projectile pool {1}", weaponName,
+                           projectilePoolIndex);
+        return;
+    }
+    const bool deadZone = MouseLookComponent && MouseLookComponent->dzAiming;
+    const float ahead = deadZone ? 0.5f : projSpawnForward;
+    engine::GameObject* shot = pools->SpawnPooledObj(
+        projectilePoolIndex, reference.position() + reference.forward() * ahead, reference.rotation());
+    // The next projectile of this shot leaves one unit further to the left.
+    reference.setLocalPosition(reference.localPosition() - Vector3(1.0f, 0.0f, 0.0f));
+    if (!shot) return;
+    projectile = shot;
+    engine::Rigidbody* body = shot->getComponent<engine::Rigidbody>();
+    projBody = body;
+    if (FPSWalkerComponent && FPSWalkerComponent->capsule) {
+        for (engine::Collider* own : shot->getComponents<engine::Collider>())
+            engine::Physics::ignoreCollision(*own, *FPSWalkerComponent->capsule);
+    }
+    projectileForceAmt = projectileForce;
+    if (body) {
+        body->setVelocity(Vector3::zero());
+        body->setAngularVelocity(Vector3::zero());
+        body->addForce(reference.forward() * projectileForceAmt, engine::ForceMode::Impulse);
+    }
+    // A grenade held for the whole hold goes off 0.2 s after the throw, one not held after its fuse.
+    if (GrenadeObject* grenade = shot->getComponent<GrenadeObject>())
+        grenade->fuseTimeAmt = fuseTime * (1.0f - fireHoldMult) + 0.2f;
+    fireHoldTimer = 0.0f;
+    fireHoldMult = 0.0f;
 }
 
 void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vector3 direction) {
@@ -394,7 +660,16 @@ void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vector3 direction)
 
     const float damageAmt = damage;
     const Vector3 attackerPos = mainCamTransform ? mainCamTransform->transform().position() : hit.point;
-    if (target->layer() == 13) {
+    if (target->layer() == 12) {
+        // Shootable explosive props (and a mine or breakable prop put on that layer).
+        if (ExplosiveObject* explosive = target->getComponent<ExplosiveObject>()) {
+            explosive->ApplyDamage(damageAmt);
+        } else if (MineExplosion* mine = target->getComponent<MineExplosion>()) {
+            mine->ApplyDamage(damageAmt);
+        } else if (BreakableObject* breakable = target->getComponent<BreakableObject>()) {
+            breakable->ApplyDamage(damageAmt);
+        }
+    } else if (target->layer() == 13) {
         bool struck = false;
         if (CharacterDamage* character = target->getComponent<CharacterDamage>()) {
             const AI* brain = target->getComponent<AI>();
@@ -411,6 +686,13 @@ void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vector3 direction)
                     part->ApplyDamage(damageAmt, direction, attackerPos, &transform(), true, false);
                     struck = true;
                 }
+            }
+        }
+        if (!struck) {
+            // The helicopter loses the same 10 to every bullet.
+            if (HaliDestroyed* heli = target->getComponent<HaliDestroyed>(); heli && heli->enabled()) {
+                heli->applyDemage(10.0f);
+                struck = true;
             }
         }
         if (struck) {
@@ -498,6 +780,7 @@ engine::Routine WeaponBehavior::Reload() {
                                : (weaponNumber >= 5 && weaponNumber <= 7) ? "CamReloadAK47"
                                                                           : "CamReloadMP5");
         }
+        if (engine::GameObject* shell = rpgBomb.get()) shell->setActive(true);
     }
     if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = true;
     reloadStartTime = Time::time();

@@ -1,9 +1,10 @@
 #pragma once
 // One weapon of the arsenal: a component on a child of the weapon holder, with that weapon's animator. It
 // holds the weapon's whole configuration and running state, turns the input record into fire requests by
-// its fire mode, fires (rays with spread, pellets, damage routed by the layer of what was struck), and
-// reloads by magazine or shell by shell. The player state, the view model, the shells and the enemies read
-// its fields.
+// its fire mode, fires (rays with spread, pellets, damage routed by the layer of what was struck, or
+// projectiles from a pool: grenades, launcher shells, arrows), pulls and releases grenades and bows, swings
+// melee attacks, and reloads by magazine or shell by shell. Automatic fire keeps its rate on the audio
+// clock. The player state, the view model, the shells and the enemies read its fields.
 
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -29,9 +31,6 @@ class AmmoText;
 
 class WeaponBehavior : public engine::Component {
   public:
-    // ---- tuning --------------------------------------------------------------------------------------
-    static constexpr float kSchedulingTime = 0.1f;  // a shot is taken up to this much before its time
-
     // ---- identity and ownership ----------------------------------------------------------------------
     std::string weaponName;
     int weaponNumber = 0;
@@ -73,7 +72,8 @@ class WeaponBehavior : public engine::Component {
     bool useRecoilIncrease = false;
     int shotsBeforeRecoil = 4;
     float aimDirRecoilIncrease = 1.0f;
-    float firingPauseMinimumTime = 0.36f;
+    double firingPauseMinimumTime = 0.05;  // a longer gap restarts the schedule; fireRate once readied
+    double schedulingTime = 0.1;           // a shot is taken up to this much before its time
     float readyTime = 0.6f;
     float readyTimeAmt = 0.6f;
     bool useTracers = true;
@@ -94,8 +94,47 @@ class WeaponBehavior : public engine::Component {
     bool fpZoomForTp = false;
 
     // ---- melee ---------------------------------------------------------------------------------------
-    float meleeSwingDelay = 0.0f;
-    bool meleeActive = false;
+    float meleeSwingDelay = 0.0f;     // above 0: a melee weapon (no clip, no flash, no shell, no ray)
+    bool meleeActive = false;         // a melee attack runs
+    bool offhandMeleeAttack = false;  // the melee input attacks with this weapon
+    float meleeAttackTime = 0.3f;     // how long an attack lasts; also its cool-down
+    bool allowDownwardMelee = true;   // melee also while looking down past -70 degrees
+    bool meleeIfNoAmmo = false;       // with clip and reserve empty, a fire press attacks instead
+    float lastMeleeTime = 0.0f;
+    bool meleeBlendState = false;
+    bool swingSide = false;  // read by the body model
+    engine::AudioClip* meleeSnd = nullptr;
+
+    // ---- hold-and-release weapons (grenades, bows) ----------------------------------------------------
+    bool fireOnRelease = false;
+    bool fireOnReleaseState = false;  // a pull is in progress
+    bool doReleaseFire = false;       // the release came and the shot is due
+    float pullTime = 0.5f;            // shortest pull
+    float pullTimer = 0.0f;           // when the pull began
+    float releaseTime = 0.5f;         // from the release to the shot
+    float maxHoldTime = 3.0f;         // longest hold that counts
+    float fireHoldTimer = 0.0f;       // seconds held
+    float fireHoldMult = 0.0f;        // how far the hold went, 0..1
+    bool pullAnimState = false;
+    bool releaseAnimState = false;
+    bool doCamPullAnim1 = false, doCamPullAnim2 = false, doCamReleaseAnim1 = false, doCamReleaseAnim2 = false;
+    float CamPullAnim1speed = 1.0f, CamPullAnim2speed = 1.0f, CamReleaseAnim1speed = 1.0f,
+          CamReleaseAnim2speed = 1.0f;
+    float fuseTime = 2.0f;                             // a grenade thrown without hold
+    int GrenadeMaxFuseTime = 5;                        // whole seconds after which a held grenade lets go
+    engine::Ref<engine::GameObject> grenadeTimerText;  // shown while a grenade is held, optional
+    engine::AudioClip* pullSnd = nullptr;
+    float offhandThrowReadyMod = 0.4f;  // the ready time after an off-hand throw, as a fraction
+    bool isOffhandThrow = false;        // the next readying follows an off-hand throw
+
+    // ---- projectiles ---------------------------------------------------------------------------------
+    float projectileForce = 0.0f;  // launch impulse
+    float projectileForceAmt = 0.0f;
+    float projSpawnForward = 0.5f;  // spawn distance ahead of the launch reference
+    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Rigidbody> projBody;
+    engine::Ref<engine::GameObject> rpgBomb;  // a launcher's loaded shell: hidden as it fires, optional
+    bool useWeaponKick = true;                // the model's "Fire" trigger at each shot
 
     // ---- shells --------------------------------------------------------------------------------------
     int shellRBPoolIndex = 0;
@@ -108,6 +147,7 @@ class WeaponBehavior : public engine::Component {
     engine::AudioClip* reloadSnd = nullptr;
     engine::AudioClip* noammoSnd = nullptr;
     float fireVol = 0.9f;
+    engine::AudioClip* readySnd = nullptr;
     float firePitch = 1.0f;
     bool initialSilentShots = false;
     bool silentShots = false;
@@ -123,8 +163,13 @@ class WeaponBehavior : public engine::Component {
     int burstShotsFired = 0;
     int bulletsJustFired = 0;
     int bulletsReloaded = 0;
+    // The shot clock: the audio clock for fast weapons, else the game clock.
     double lastFireTime = 0.0;
     double nextFireTime = 0.0;
+    double time = 0.0;     // the shot clock at the last fire request
+    double oldTime = 0.0;  // the audio clock remembered while the fire input is up
+    float oldTimeChecked = 0.0f;
+    bool audioDisabled = false;  // shots are timed by the game clock
     float reloadStartTime = -16.0f;
     float reloadEndTime = -16.0f;
     float reloadLastStartTime = -16.0f;
@@ -138,6 +183,7 @@ class WeaponBehavior : public engine::Component {
     bool sprintReloadState = false;  // the reload was asked for (or already completed by a cancel)
     int hitCount = 0;
     engine::Vector3 direction;            // the last shot direction
+    engine::Vector3 lookDirection;        // third-person aim of the last shot
     engine::Vector3 weaponLookDirection;  // from the camera to the point 20 m along the holder's aim
 
     // ---- references ----------------------------------------------------------------------------------
@@ -157,6 +203,9 @@ class WeaponBehavior : public engine::Component {
     engine::Ref<engine::Animator> CameraAnimatorComponent;
     engine::Ref<engine::AudioSource> firefx;
     engine::Ref<engine::AudioSource> otherfx;
+    engine::Ref<engine::AudioSource> autoFireAsource1;  // scheduled fire sounds alternate between these
+    engine::Ref<engine::AudioSource> autoFireAsource2;
+    bool curAutofireAsource = false;
 
     // ---- firing --------------------------------------------------------------------------------------
     // Readies the weapon each time the arsenal selects it.
@@ -168,6 +217,9 @@ class WeaponBehavior : public engine::Component {
     engine::Vector3 SprayDirection();
     // Push, damage by the layer of what was struck, and impact effects for one ray hit.
     void HitObject(const engine::RaycastHit& hit, engine::Vector3 direction);
+    // Schedules the fire sound at playTime on the audio clock, alternating two sources so that no tail
+    // is cut.
+    void PlayerAltAutoFireSources(double playTime);
 
     // ---- reloading -----------------------------------------------------------------------------------
     engine::Routine Reload();
@@ -199,5 +251,9 @@ class WeaponBehavior : public engine::Component {
     void cancelReload();
     // The clip filled from the reserve, or the whole reserve when it is short.
     void fillMagazine();
+    void holdAndRelease();
+    void meleeInput();
+    // Launches one projectile of a shot from the launch reference (world pose).
+    void launchProjectile(engine::Transform& reference);
     bool referencesReady_ = false;
 };

@@ -34,6 +34,7 @@
 #include "player/StressReceiver.h"
 #include "player/TraumaInducer.h"
 #include "weapons/CamAndWeapAnims.h"
+#include "weapons/ExplosiveObject.h"
 #include "weapons/GunSway.h"
 #include "weapons/InjectionAnimation.h"
 #include "weapons/Ironsights.h"
@@ -49,7 +50,13 @@ namespace {
 
 constexpr float kCapsuleHeight = 2.0f;
 constexpr float kCapsuleRadius = 0.45f;
+constexpr int kLauncherSlot = 11;
+constexpr int kCrossbowSlot = 12;
+constexpr int kMacheteSlot = 13;
+constexpr int kGrenadeSlot = 14;
 constexpr int kInjectionSlot = 17;
+constexpr int kGrenadePool = 10;
+constexpr int kArrowPool = 11;
 
 GameObject& child(GameObject& parent, std::string name, Vector3 localPosition = Vector3::zero()) {
     GameObject& go = engine::Engine::get().createObject(std::move(name), &parent.transform());
@@ -152,6 +159,61 @@ GameObject& buildLookPivot(GameObject& root, GameObject& player, GameObject*& ma
     return pivot;
 }
 
+// The launcher, the crossbow, the machete and the grenades.
+void fillOtherSlot(WeaponBehavior& behavior, int slot) {
+    const std::string name(kSlotObjectNames[static_cast<std::size_t>(slot)]);
+    auto clip = [](int size, int reserve, WeaponBehavior& w) {
+        w.bulletsPerClip = w.bulletsToReload = w.bulletsLeft = size;
+        w.ammo = reserve;
+    };
+    switch (slot) {
+        case kLauncherSlot:
+            clip(1, 6, behavior);
+            behavior.maxAmmo = 12;
+            behavior.semiAuto = true;
+            behavior.fireRate = 1.0f;
+            behavior.reloadTime = 2.0f;
+            behavior.projectilePoolIndex = ExplosiveObject::kContactPool;
+            behavior.projectileForce = 6.0f;  // the 0.5 kg shell leaves at 12 m/s
+            behavior.useTracers = false;
+            break;
+        case kCrossbowSlot:
+            clip(1, 20, behavior);
+            behavior.maxAmmo = 40;
+            behavior.fireOnRelease = true;
+            behavior.fireRate = 0.5f;
+            behavior.reloadTime = 1.0f;
+            behavior.projectilePoolIndex = kArrowPool;
+            behavior.projectileForce = 2.0f;  // the 0.1 kg arrow leaves at 20 m/s
+            behavior.useTracers = false;
+            behavior.pullSnd = rigClip("wpn/" + name + "_pull");
+            break;
+        case kMacheteSlot:
+            behavior.meleeSwingDelay = 0.25f;
+            behavior.semiAuto = true;
+            behavior.fireRate = 0.5f;
+            behavior.meleeSnd = rigClip("wpn/" + name + "_swing");
+            break;
+        case kGrenadeSlot:
+            behavior.fireOnRelease = true;
+            behavior.doReload = false;
+            behavior.projectilePoolIndex = kGrenadePool;
+            behavior.projectileForce = 6.0f;  // the 0.5 kg grenade leaves at 12 m/s
+            behavior.fuseTime = 2.0f;
+            behavior.maxHoldTime = 3.0f;
+            behavior.ammo = 0;  // the stored count, read when the mission starts
+            behavior.useTracers = false;
+            behavior.pullSnd = rigClip("wpn/" + name + "_pull");
+            break;
+        default:
+            return;
+    }
+    behavior.fireSnd = rigClip("wpn/" + name + "_fire");
+    behavior.reloadSnd = rigClip("wpn/" + name + "_reload");
+    behavior.noammoSnd = rigClip("wpn/noammo");
+    behavior.spawnShell = false;
+}
+
 void buildWeapon(GameObject& parent, int slot) {
     const std::string_view objectName = kSlotObjectNames[static_cast<std::size_t>(slot)];
     GameObject& weapon =
@@ -193,10 +255,12 @@ void buildWeapon(GameObject& parent, int slot) {
     } else {
         behavior.unarmed = slot == 0 || slot == 15 || slot == 16;
         behavior.cycleSelect = slot < 14;
+        fillOtherSlot(behavior, slot);
     }
     if (slot == 0) weapon.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
     auto& animator = weapon.addComponent<engine::Animator>();
     GameObject& model = child(weapon, "Model");
+    if (slot == kLauncherSlot) behavior.rpgBomb = &child(weapon, "rpgBomb");
     if (slot >= 1 && slot <= 10) {
         // The gun's look is the shared material a gun skin bought in the menu is put on.
         const WeaponRecord& r = kCatalogueWeapons[static_cast<std::size_t>(slot - 1)];
