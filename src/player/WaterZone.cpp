@@ -1,17 +1,23 @@
 #include "player/WaterZone.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/Footsteps.h"
 #include "player/PickupLinks.h"
 #include "weapons/PlayAudioAtPos.h"
+#include "weapons/WeaponEffects.h"
 
 namespace {
 
@@ -20,6 +26,9 @@ constexpr float kBelowDepth = 0.9f;
 constexpr float kSplashGap = 0.6f;
 constexpr float kSplashHeight = 0.4f;
 constexpr float kCameraProbe = 0.2f;
+constexpr float kSplashLift = 0.01f;    // a splash sits just on the surface
+constexpr float kTrailGap = 0.075f;     // seconds between two bursts of the splash trail
+constexpr float kBubblesDepth = 1.04f;  // bubbles rise from at most this far below the surface
 
 bool splashes(const engine::GameObject& go) {
     for (const char* tag : {"Usable", "Metal", "Wood", "Glass", "Flesh"})
@@ -36,6 +45,18 @@ void WaterZone::Start() {
         FPSWalkerComponent = player->getComponent<FPSRigidBodyWalker>();
         FootstepsComponent = engine::findObjectOfType<Footsteps>();
     }
+    // The weapon effects sit on the rig's weapon holder, named by the camera rig on the main camera.
+    if (engine::Camera* cam = engine::Camera::main())
+        if (auto* rig = cam->getComponent<CameraControl>())
+            if (engine::GameObject* holder = rig->weaponObj.get())
+                WeaponEffectsComponent = holder->getComponent<WeaponEffects>();
+    if (WeaponEffects* fx = WeaponEffectsComponent.get()) {
+        waterSplash = fx->waterSplash;
+        rippleEffect = fx->rippleEffect;
+        bubblesEffect = fx->bubblesEffect;
+        splashTrail = fx->splashTrail;
+    }
+    if (engine::Camera* cam = engine::Camera::main()) mainCamTransform = &cam->gameObject();
     if (FPSWalkerComponent && FPSWalkerComponent->leanObj)
         if (auto* lean = FPSWalkerComponent->leanObj->getComponent<engine::Collider>())
             if (auto* water = getComponent<engine::Collider>())
@@ -55,6 +76,13 @@ void WaterZone::Start() {
     origLinearFogStart = rs.fogStartDistance;
     origLinearFogEnd = rs.fogEndDistance;
     origLightColor = rs.ambientLight;
+    if (!SunlightObj)
+        for (engine::Light* light : engine::Light::getLights(engine::LightType::Directional))
+            if (light->enabled()) {
+                SunlightObj = light;
+                break;
+            }
+    if (SunlightObj) origSunightColor = SunlightObj->color;
 
     if (waterPlane) {
         underwaterYpos = waterPlane->transform().position().y;
@@ -63,6 +91,27 @@ void WaterZone::Start() {
     if (causticsLight) causticsLight->setActive(false);
     if (waterPlaneTop) waterPlaneTop->setActive(true);
     ClearFlags();
+    if (!frames.empty()) {
+        if (fps > 0.0f)
+            invokeRepeating("NextFrame", 0.0f, 1.0f / fps, [this] { NextFrame(); });
+        else
+            engine::Log::error("WaterZone on {0}: caustics fps {1} is not above 0; the frames stay still",
+                               name(), fps);
+    }
+}
+
+void WaterZone::NextFrame() {
+    if (frames.empty() || !causticsLight || !causticsLight->activeInHierarchy()) return;
+    index %= static_cast<int>(frames.size());
+    if (auto* light = causticsLight->getComponent<engine::Light>())
+        light->cookie = frames[static_cast<std::size_t>(index)];
+    index = (index + 1) % static_cast<int>(frames.size());
+}
+
+void WaterZone::emitAt(engine::GameObject* effect, engine::Vector3 at) {
+    if (!effect) return;
+    effect->transform().setPosition(at);
+    WeaponEffects::emitAll(*effect);
 }
 
 float WaterZone::WaterTop() const {
@@ -109,11 +158,40 @@ void WaterZone::OnTriggerEnter(engine::Collider& other) {
     if (!splashes(go) || at.y <= WaterTop() - kSplashHeight || now - lastSplashTime <= kSplashGap) return;
     if (FootstepsComponent && FootstepsComponent->waterLand)
         PlayAudioAtPos::PlayClipAt(FootstepsComponent->waterLand, at, 1.0f, 1.0f, 1.0f, 1.0f, 500.0f);
+    splashPos = {at.x, WaterTop() + kSplashLift, at.z};
+    emitAt(waterSplash.get(), splashPos);
     lastSplashTime = now;
 }
 
 void WaterZone::OnTriggerStay(engine::Collider& other) {
-    if (other.gameObject().compareTag("Player")) EnterWater();
+    if (!other.gameObject().compareTag("Player")) return;
+    EnterWater();
+    EmitSurfaceEffects();
+}
+
+void WaterZone::EmitSurfaceEffects() {
+    FPSRigidBodyWalker* w = FPSWalkerComponent.get();
+    if (!w || w->holdingBreath || !playerObj) return;
+    const float now = engine::Time::time();
+    const engine::Vector3 p = playerObj->transform().position();
+    const float y = WaterTop() + particlesYPos;
+    const bool moving = w->inputX != 0.0f || w->inputY != 0.0f;
+    if (!moving) {
+        if (now - rippleEmitTime < rippleEmitDelay) return;
+        rippleEmitTime = now;
+        emitAt(rippleEffect.get(), {p.x, y, p.z});
+        return;
+    }
+    if (now - splashTrailTime < kTrailGap) return;
+    splashTrailTime = now;
+    // The trail leads the player in the direction it moves.
+    engine::Vector3 lead = engine::Vector3::zero();
+    if (auto* body = playerObj->getComponent<engine::Rigidbody>()) {
+        const engine::Vector3 v = body->velocity();
+        lead = engine::Vector3(v.x, 0.0f, v.z).normalized() * particleForwardPos;
+    }
+    trailPos = {p.x + lead.x, y, p.z + lead.z};
+    emitAt(splashTrail.get(), trailPos);
 }
 
 void WaterZone::OnTriggerExit(engine::Collider& other) {
@@ -130,6 +208,20 @@ void WaterZone::Update() {
     // Only this zone's own look is started and stopped, so two zones do not undo each other.
     if (under && !effectsState) StartUnderwaterLook();
     if (!under && effectsState) StopUnderwaterLook();
+    if (effectsState) FollowUnderwater();
+}
+
+void WaterZone::FollowUnderwater() {
+    const float top = WaterTop();
+    if (bubblesEffect && mainCamTransform) {
+        engine::Vector3 at = mainCamTransform->transform().position();
+        at.y = engine::Mathf::max(at.y, top - kBubblesDepth);
+        bubblesEffect->transform().setPosition(at);
+    }
+    if (waterPlane && playerObj && FPSWalkerComponent && FPSWalkerComponent->holdingBreath) {
+        const engine::Vector3 p = playerObj->transform().position();
+        waterPlane->transform().setPosition({p.x, underwaterYpos, p.z});
+    }
 }
 
 void WaterZone::StartUnderwaterLook() {
@@ -147,6 +239,8 @@ void WaterZone::StartUnderwaterLook() {
         rs.fogEndDistance = underwaterLinearFogEnd;
     }
     if (underwaterLightEnabled) rs.ambientLight = underwaterLightColor;
+    if (changeSunlightColor && SunlightObj) SunlightObj->color = underwaterSunightColor;
+    if (bubblesEffect) bubblesEffect->setActive(true);
     if (waterPlane) waterPlane->setActive(true);
     if (causticsLight) causticsLight->setActive(true);
     if (waterPlaneTop) waterPlaneTop->setActive(false);
@@ -163,6 +257,9 @@ void WaterZone::StopUnderwaterLook() {
     rs.fogStartDistance = origLinearFogStart;
     rs.fogEndDistance = origLinearFogEnd;
     rs.ambientLight = origLightColor;
+    if (changeSunlightColor && SunlightObj) SunlightObj->color = origSunightColor;
+    // The bubbles go with the look, so none rise from where the camera surfaced.
+    if (bubblesEffect) bubblesEffect->setActive(false);
     if (waterPlane) waterPlane->setActive(false);
     if (causticsLight) causticsLight->setActive(false);
     if (waterPlaneTop) waterPlaneTop->setActive(true);

@@ -77,9 +77,12 @@ class WeaponEffects : public engine::Component {
     // Emits the system's emission rate in particles; with rotateParticle they fly along direction.
     void EmitRotatedParticle(engine::ParticleSystem& system, engine::Vector3 direction);
 
+    // Every particle system under an effect object emits its emission rate at once (also used by the
+    // water's splashes, ripples and trail).
+    static void emitAll(engine::GameObject& effect);
+
     void Start() override;
 
   private:
     static engine::AudioClip* randomClip(const ClipList& clips);
-    static void emitAll(engine::GameObject& effect);
 };

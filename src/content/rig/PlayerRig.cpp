@@ -72,6 +72,7 @@ void buildPlayer(GameObject& player) {
     auto& state = player.addComponent<FPSPlayer>();
     auto& walker = player.addComponent<FPSRigidBodyWalker>();
     walker.clipMask = Layers::walkerClipMask;
+    walker.eyeHeight = 1.6f;  // the eyes 0.4 below the standing capsule's top: water over them is a dive
     player.addComponent<Ironsights>();
     player.addComponent<DragRigidbody>().layersToDrag = Layers::layersToDrag;
     player.addComponent<engine::AudioSource>().setPlayOnAwake(false);

@@ -69,13 +69,16 @@ std::vector<AudioClip*> clips(const std::string& prefix, int count) {
 }
 
 // An effect object whose two child particle systems burst on each hit.
-GameObject& effectObject(GameObject& parent, std::string name, float rate) {
+// An effect object with two child systems; `rate` is their emission rate, and a burst (`streaming`
+// off) emits only when told to, `rate` particles at a time.
+GameObject& effectObject(GameObject& parent, std::string name, float rate, bool streaming = true) {
     engine::Engine& e = engine::Engine::get();
     GameObject& fx = e.createObject(std::move(name), &parent.transform());
     for (const char* part : {"Sparks", "Dust"}) {
         GameObject& p = e.createObject(part, &fx.transform());
         auto& system = p.addComponent<engine::ParticleSystem>();
         system.emissionRate = rate;
+        system.emissionEnabled = streaming;
         system.startSpeed = 3.0f;
     }
     return fx;
@@ -159,6 +162,13 @@ void fillWeaponEffects(GameObject& rigRoot, WeaponEffects& effects) {
     effects.fleshImpact = &effectObject(root, "FX/Impact_Flesh", 8.0f);
     effects.stoneImpact = &effectObject(root, "FX/Impact_Stone", 8.0f);
     effects.explosion = &effectObject(root, "FX/Explosion", 30.0f);
+    // The water's effects: bursts for splashes, ripples and the trail, and a stream of bubbles shown only
+    // while the camera is under water.
+    effects.waterSplash = &effectObject(root, "FX/WaterSplash", 12.0f, false);
+    effects.rippleEffect = &effectObject(root, "FX/WaterRipple", 2.0f, false);
+    effects.splashTrail = &effectObject(root, "FX/SplashTrail", 3.0f, false);
+    effects.bubblesEffect = &effectObject(root, "FX/WaterBubbles", 6.0f);
+    effects.bubblesEffect->setActive(false);
     GameObject& tracers = engine::Engine::get().createObject("Tracers", &root.transform());
     effects.playerTracerParticles = &tracers.addComponent<engine::ParticleSystem>();
     effects.npcTracerParticles = &engine::Engine::get()

@@ -9,7 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "player/AppleFall.h"
@@ -42,6 +44,7 @@ constexpr std::string_view kDesertPath = "Assets/DINODesert";
 constexpr Vector3 kYardOffset{-18.0f, 0.0f, -14.0f};
 constexpr Vector3 kPondPlace{60.0f, 0.0f, 40.0f};
 constexpr Vector3 kCactusPatch{35.0f, 0.0f, -70.0f};
+constexpr int kCausticsFrames = 8;
 
 GameObject& make(GameObject& parent, std::string name, const Vector3& at) {
     GameObject& go = engine::Engine::get().createObject(std::move(name), &parent.transform());
@@ -213,8 +216,20 @@ void pond(GameObject& root) {
     zone.underwaterSound = rigClip("amb/underwater");
     zone.underwaterFogEnabled = true;
     zone.underwaterLightEnabled = true;
+    zone.changeSunlightColor = true;
     GameObject& caustics = make(water, "Caustics", {kPondPlace.x, ground - 1.0f, kPondPlace.z});
+    caustics.transform().setRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
+    auto& light = caustics.addComponent<engine::Light>();
+    light.type = engine::LightType::Spot;
+    light.spotAngle = 120.0f;
+    light.range = 8.0f;
     zone.causticsLight = &caustics;
+    for (int i = 1; i <= kCausticsFrames; ++i) {
+        const std::string name = "fx/caustics_" + std::to_string(i);
+        engine::Texture* frame = engine::Texture::find(name);
+        zone.frames.push_back(frame ? frame : &engine::Texture::create(name, 256, 256));
+    }
+    zone.fps = 15.0f;
     zone.waterPlane = &make(water, "WaterUnderside", {kPondPlace.x, ground + 0.3f, kPondPlace.z});
     zone.waterPlaneTop = &make(water, "WaterTop", {kPondPlace.x, ground + 0.3f, kPondPlace.z});
 }
