@@ -21,6 +21,7 @@ inline constexpr int Boundary = 20;      // invisible boundary walls
 inline constexpr int bulletMask = engine::LayerMask::fromLayers({0, 1, 10, 12, 13, 20});
 inline constexpr int playerRayMask = engine::LayerMask::fromLayers({0, 1, 10, 12, 13});
 inline constexpr int walkerClipMask = engine::LayerMask::fromLayers({0, 1, 10, 20});
+inline constexpr int cameraClipMask = engine::LayerMask::fromLayers({0, 1, 10});
 inline constexpr int blastMask = engine::LayerMask::fromLayers({0, 11, 13});
 inline constexpr int layersToDrag = engine::LayerMask::fromLayers({0});
 inline constexpr int characterRayMask = engine::LayerMask::fromLayers({13});

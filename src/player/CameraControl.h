@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
+#include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -21,6 +22,7 @@ class CamAndWeapAnims;
 class GunSway;
 class PlayerWeapons;
 class WeaponBehavior;
+class PlayerCharacter;
 
 class CameraControl : public engine::Component {
   public:
@@ -44,6 +46,8 @@ class CameraControl : public engine::Component {
     engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
     engine::Ref<WeaponBehavior> CurrentWeaponBehaviorComponent;
     engine::Ref<engine::Animator> AnimatorComponent;
+    engine::Ref<engine::GameObject> PlayerCharacterObj;     // the body model registers itself
+    engine::Ref<PlayerCharacter> PlayerCharacterComponent;  // ... here when it starts
 
     // ---- view angles ---------------------------------------------------------------------------------
     engine::Vector3 CameraAnglesAnim;  // animated angular increment, degrees
@@ -76,14 +80,48 @@ class CameraControl : public engine::Component {
     // ---- views ---------------------------------------------------------------------------------------
     bool allowThirdPerson = true;
     bool allowFirstPerson = true;
-    bool thirdPersonActive = false;
-    bool rotating = false;
+    bool thirdPersonActive = false;  // editor: third person is reached only through this value
     bool viewUnderwater = false;
-    bool constantLooking = false;
+    bool constantLooking = false;  // set by the body model; keeps the third-person camera from idling
+
+    // ---- third-person orbit ----------------------------------------------------------------------------
+    engine::Vector3 targetPos2;  // orbit pivot point
+    float stancePos = 0.0f;
+    float stancePosAmt = 0.0f;
+    float horizontalRotateSpeed = 5.0f;  // kept
+    float verticalRotateSpeed = 5.0f;    // kept
+    engine::Vector2 offset;              // editor: shoulder offset, x sideways, y height
+    engine::Vector2 offsetAmt;
+    float minZoom = 1.45f;
+    float maxZoom = 10.0f;
+    float vertical = 0.0f;  // orbit pitch, positive looks up
+    float horizontal = 0.0f;
+    float verticalMin = -25.0f;
+    float verticalMax = 85.0f;
     float zoomDistance = 0.0f;
+    float previousZoomDist = 0.0f;
+    float smoothedDistance = 0.0f;
+    float targetDistance = 0.0f;
     float currentDistance = 0.0f;
-    float tpModeSwitchZoomDist = 0.65f;
-    int clipMask = -1;
+    float distanceVelocity = 0.0f;
+    float sphereSizeTpCol = 0.3f;
+    float rayTestPadding = -0.5f;
+    float fpZoomHeadHeight = 1.27f;
+    float tpModeSwitchZoomDist = 0.65f;  // hands back to first person at this distance
+    float tpPressTime = 0.0f;
+    bool tpPressState = true;
+    bool tpState = false;  // the entry steps of third person have run
+    bool tpSwitching = false;
+    bool tpScopeState = false;
+    bool rotating = false;  // free orbit
+    bool idleRotating = false;
+    bool rotated = false;
+    bool angleState = false;
+    bool zoomState = false;
+    engine::RaycastHit hit;
+    engine::Vector3 direction;
+    engine::Quaternion camRotation;
+    int clipMask = -1;  // editor: layers that block the third-person camera
 
     // Per-layer culling distances: index 0 gives layers 19 and 20 300 m and layer 21 80 m, any other
     // index 150, 150 and 50.
@@ -94,7 +132,16 @@ class CameraControl : public engine::Component {
     void Update() override;
     int executionOrder() const override { return -40; }  // after the player, the walker and the look
 
+    // The free distance behind the orbit pivot along `direction` (0 when nothing blocks it).
+    float AdjustLineOfSight(engine::Vector3 origin, engine::Vector3 dir);
+
   private:
     void updateLandingDip();
     bool loadedRecently() const;
+    void updateViewSwitching();
+    void enterFirstPerson();
+    void updateFirstPersonAngles(FPSRigidBodyWalker& walker, engine::Vector3 angleAnim);
+    void updateThirdPerson(FPSRigidBodyWalker& walker);
+    bool orbitIdle() const;
+    bool toggleHeld_ = false;
 };

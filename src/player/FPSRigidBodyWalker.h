@@ -20,6 +20,7 @@ class InputControl;
 class Footsteps;
 class WeaponBehavior;
 class CameraControl;
+class PlayerCharacter;
 
 // How the sprint button works (FPSRigidBodyWalker.sprintMode).
 enum class sprintType { hold = 0, toggle = 1, both = 2 };
@@ -198,7 +199,8 @@ class FPSRigidBodyWalker : public engine::Component {
     engine::Ref<engine::Rigidbody> RigidbodyComponent;
     engine::Ref<engine::CapsuleCollider> capsule;
     engine::Ref<engine::SphereCollider> sphereCol;
-    engine::Ref<engine::GameObject> PlayerCharacterObj;
+    engine::Ref<engine::GameObject> PlayerCharacterObj;     // the body model, carried along by platforms
+    engine::Ref<PlayerCharacter> PlayerCharacterComponent;  // registered by the body model
     float cameraSmoothSpeedAmt = 0.075f;
 
     // ---- entry points --------------------------------------------------------------------------------

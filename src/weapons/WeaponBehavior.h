@@ -14,6 +14,7 @@
 #include "platform/math/Vector.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -185,6 +186,22 @@ class WeaponBehavior : public engine::Component {
     engine::Vector3 direction;            // the last shot direction
     engine::Vector3 lookDirection;        // third-person aim of the last shot
     engine::Vector3 weaponLookDirection;  // from the camera to the point 20 m along the holder's aim
+
+    // ---- third person (the body model reads and writes these) -----------------------------------------
+    engine::Ref<engine::Animator> PlayerModelAnim;  // the character's animator, handed over by the body model
+    engine::Ref<engine::Animator> tpPistolAnim;     // editor: the hand-held model's own animator
+    engine::Ref<engine::Animator> tpShotgunAnim;  // editor: present on long guns with a shell-by-shell reload
+    engine::Ref<engine::Animator> tpBowAnim;      // editor
+    int tpWeaponAnimType = 0;  // 0 unarmed, 1 and 2 melee, 3 pistol, 5 long gun, 6 bow, 7 throw
+    bool tpUseShotgunAnims = false;
+    bool tpOffhandMeleeIsBash = false;
+    float tpSwingTimeL = 0.14f;
+    float tpSwingTimeR = 0.25f;
+    bool disableFiring = false;  // set by the body model while it lies down or gets up
+    bool muzzActive = true;      // the third-person muzzle effects may show
+    engine::Ref<engine::Renderer> TPmuzzleRenderer;
+    engine::Ref<engine::GameObject> thirdPersonSmokePos;
+    engine::Ref<engine::GameObject> shellEjectPositionTP;
 
     // ---- references ----------------------------------------------------------------------------------
     engine::Ref<engine::GameObject> playerObj;

@@ -112,5 +112,6 @@ TEST_F(RewardPanelsTest, TheRigsGunsWearTheSharedGunMaterials) {
         EXPECT_EQ(material, engine::SharedMaterials::get(material->name())) << material->name();
         ++guns;
     }
-    EXPECT_EQ(guns, 10) << "one shared material for each catalogue gun";
+    // The view model and the body model's hand-held model of each catalogue gun.
+    EXPECT_EQ(guns, 20) << "one shared material for each catalogue gun";
 }

@@ -8,6 +8,7 @@
 #include "content/Layers.h"
 #include "content/data/RewardTables.h"
 #include "content/data/WeaponRecords.h"
+#include "content/rig/BodyModel.h"
 #include "content/rig/RigAssets.h"
 #include "content/world/IndicatorContent.h"
 #include "enemies/LeanColliderDamage.h"
@@ -310,10 +311,12 @@ void buildRig(GameObject& root) {
     GameObject* mainCamera = nullptr;
     GameObject& pivot = buildLookPivot(root, player, mainCamera);
     GameObject& holder = buildWeaponHolder(root, pivot);
-    GameObject& bodyModel = child(root, "BodyModel");
-    (void)bodyModel;
+    GameObject& bodyModel = buildBodyModel(root, holder);
 
-    mainCamera->getComponent<CameraControl>()->weaponObj = &holder;
+    auto& rig = *mainCamera->getComponent<CameraControl>();
+    rig.weaponObj = &holder;
+    rig.offset = {0.45f, 0.25f};  // the third-person camera looks over the right shoulder
+    rig.clipMask = Layers::cameraClipMask;
     player.getComponent<InputControl>()->myPlayerWeapons = holder.getComponent<PlayerWeapons>();
     auto& walker = *player.getComponent<FPSRigidBodyWalker>();
     walker.mainObj = &root;

@@ -152,6 +152,66 @@ engine::AnimatorController& injectionController() {
     return controller;
 }
 
+namespace {
+
+// The parameters both body animators receive, and the movement states they pick by "MoveState".
+void addBodyMovement(engine::AnimatorController& c) {
+    c.addFloat("ForwardSpeed")
+        .addFloat("MoveX")
+        .addFloat("MoveY")
+        .addFloat("StrafeAmt")
+        .addFloat("SwimBlend");
+    c.addInt("MoveDir").addInt("MoveState").addInt("ProneTransition").addInt("WeaponType");
+    const char* states[] = {"Stand", "Sprint", "Crouch", "Air", "SwimDown", "SwimUp", "Prone", "Dead"};
+    for (int i = 0; i < 8; ++i) {
+        c.addState(states[i], 1.0f, i != 7);
+        c.addTransition("", states[i],
+                        {{engine::AnimatorConditionMode::Equals, "MoveState", static_cast<float>(i)}});
+    }
+    c.setDefaultState("Stand");
+}
+
+}  // namespace
+
+engine::AnimatorController& playerCharacterController() {
+    static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
+        auto& c = engine::AnimatorController::create("PlayerCharacter");
+        addBodyMovement(c);
+        c.addInt("ArmsState")
+            .addBool("ShotgunAnim")
+            .addBool("OffhandMeleeBash")
+            .addTrigger("Pull")
+            .addTrigger("Fire");
+        const int torso = c.addLayer("Torso");
+        const char* arms[] = {"ArmsDown", "Raised", "Firing", "Reloading", "Switching", "Blocking"};
+        for (int i = 0; i < 6; ++i) {
+            c.addState(arms[i], 1.0f, true, torso);
+            c.addTransition("", arms[i],
+                            {{engine::AnimatorConditionMode::Equals, "ArmsState", static_cast<float>(i)}},
+                            torso);
+        }
+        c.setDefaultState("ArmsDown", torso);
+        const int swing = c.addLayer("Arms");
+        c.addState("Empty", 1.0f, true, swing);
+        c.addState("Throw", 0.5f, false, swing);
+        c.addTransition("", "Throw", {{engine::AnimatorConditionMode::If, "Pull", 0.0f}}, swing);
+        auto& back = c.addTransition("Throw", "Empty", {}, swing);
+        back.hasExitTime = true;
+        c.setDefaultState("Empty", swing);
+        return c;
+    }();
+    return controller;
+}
+
+engine::AnimatorController& firstPersonBodyController() {
+    static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
+        auto& c = engine::AnimatorController::create("PlayerFirstPersonBody");
+        addBodyMovement(c);
+        return c;
+    }();
+    return controller;
+}
+
 void fillWeaponEffects(GameObject& rigRoot, WeaponEffects& effects) {
     GameObject& root = engine::Engine::get().createObject("ImpactEffects", &rigRoot.transform());
     effects.dirtImpact = &effectObject(root, "FX/Impact_Dirt", 8.0f);
