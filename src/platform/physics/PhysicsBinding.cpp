@@ -54,6 +54,7 @@ void PhysicsWorld::Impl::bind(Collider& c) {
         rb->parts_.push_back(&c);
         rb->massDirty_ = true;
         applyMass(*rb);
+        fitBodyShape(*rb);
         world.updateSingleAabb(rb->body_);
         refreshProxy(rb->body_);
         updateLayerBits(*rb);
@@ -102,6 +103,7 @@ void PhysicsWorld::Impl::unbind(Collider& c) {
         rb.parts_.erase(std::remove(rb.parts_.begin(), rb.parts_.end(), &c), rb.parts_.end());
         rb.massDirty_ = true;
         applyMass(rb);
+        fitBodyShape(rb);
         world.updateSingleAabb(rb.body_);
         refreshProxy(rb.body_);
         rb.body_->activate(true);
@@ -132,6 +134,24 @@ void PhysicsWorld::Impl::unbind(Collider& c) {
     c.body_ = nullptr;
     c.inCompound_ = false;
     bucketsDirty = true;
+}
+
+void PhysicsWorld::Impl::fitBodyShape(Rigidbody& rb) {
+    btCollisionShape* shape = rb.compound_;
+    if (rb.compound_->getNumChildShapes() == 1) {
+        const btTransform& rel = rb.compound_->getChildTransform(0);
+        const btQuaternion q = rel.getRotation();
+        constexpr btScalar kTiny = btScalar(1e-6);
+        if (rel.getOrigin().length2() <= kTiny * kTiny && std::fabs(q.x()) <= kTiny &&
+            std::fabs(q.y()) <= kTiny && std::fabs(q.z()) <= kTiny)
+            shape = rb.compound_->getChildShape(0);
+    }
+    btRigidBody& body = *rb.body_;
+    if (body.getCollisionShape() == shape) return;
+    body.setCollisionShape(shape);
+    // The pairs' collision algorithms were made for the old shape.
+    if (btBroadphaseProxy* proxy = body.getBroadphaseHandle())
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
 }
 
 void PhysicsWorld::Impl::updateLayerBits(Rigidbody& rb) {

@@ -192,7 +192,7 @@ void rayShape(btCollisionObject* o, const btCollisionShape& shape, const btTrans
 void rayObject(btCollisionObject* o, const btVector3& from, const btVector3& to,
                btCollisionWorld::RayResultCallback& cb) {
     const btCollisionShape* shape = o->getCollisionShape();
-    if (o->getUserIndex() != kBody) {
+    if (o->getUserIndex() != kBody || !shape->isCompound()) {  // a body of one part may carry its shape
         rayShape(o, *shape, o->getWorldTransform(), -1, from, to, cb);
         return;
     }

@@ -71,6 +71,7 @@ void PhysicsWorld::Impl::syncPart(Collider& c) {
             break;
         }
     }
+    fitBodyShape(rb);
     c.relPosition_ = toV(rel.getOrigin());
     c.relRotation_ = toQ(rel.getRotation());
     world.updateSingleAabb(rb.body_);

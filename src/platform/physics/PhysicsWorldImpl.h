@@ -218,6 +218,10 @@ struct PhysicsWorld::Impl {
 
     void applyMass(Rigidbody& rb);
 
+    // A body of one part without an offset carries that part's own shape; any other, its compound of
+    // parts (which always lists the parts, so queries and contacts name them the same way).
+    void fitBodyShape(Rigidbody& rb);
+
     void applyGravityFlag(Rigidbody& rb);
 
     void configureBody(Rigidbody& rb);

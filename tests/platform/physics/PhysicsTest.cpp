@@ -301,6 +301,50 @@ TEST(PhysicsQueries, BodyPartsAreReportedAsTheirOwnColliders) {
     EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
+TEST(PhysicsQueries, ABodyOfOneColliderIsFoundWhereverItsCollidersCentreMoves) {
+    // One centred collider, then off-centre, then with a second collider, then centred and alone again:
+    // rays, sweeps and contacts find the body's collider where it is each time.
+    Engine e(EngineOptions::atFrameTime(kStep));
+    GameObject& g = e.createObject("crate");
+    g.transform().setPosition({0, 0, 5});
+    auto& body = g.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    auto& crate = g.addComponent<BoxCollider>();
+    RaycastHit hit;
+    auto rayDistance = [&](float y) {
+        return Physics::raycast({0, y, 0}, {0, 0, 1}, hit, 20.0f) && hit.collider() == &crate ? hit.distance
+                                                                                              : -1.0f;
+    };
+    EXPECT_NEAR(rayDistance(0), 4.5f, 1e-4f);
+    ASSERT_TRUE(Physics::sphereCast({0, 0, 0}, 0.25f, {0, 0, 1}, hit, 20.0f));
+    EXPECT_EQ(hit.collider(), &crate);
+
+    crate.setCenter({0, 2, 1});
+    e.step();
+    EXPECT_LT(rayDistance(0), 0.0f);
+    EXPECT_NEAR(rayDistance(2), 5.5f, 1e-4f);
+
+    GameObject& lid = e.createObject("lid", &g.transform());
+    lid.transform().setLocalPosition({0, 4, 0});
+    auto& lidBox = lid.addComponent<BoxCollider>();
+    e.step();
+    ASSERT_TRUE(Physics::raycast({0, 4, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_EQ(hit.collider(), &lidBox);
+
+    e.destroy(lid);
+    crate.setCenter({0, 0, 0});
+    e.step();
+    EXPECT_NEAR(rayDistance(0), 4.5f, 1e-4f);
+    EXPECT_EQ(body.attachedColliders().size(), 1u);
+    // A ball dropped on it lands on it.
+    GameObject& ball = e.createObject("ball");
+    ball.transform().setPosition({0, 1.2f, 5});
+    ball.addComponent<Rigidbody>();
+    ball.addComponent<SphereCollider>().setRadius(0.5f);
+    e.runFrames(40);
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.05f);
+}
+
 TEST(PhysicsQueries, HitRecordsReadEmptyOnceTheirColliderIsGone) {
     Engine e(EngineOptions::atFrameTime(kStep));
     BoxCollider& b = box(e, "target", {0, 0, 3}, {1, 1, 1});
