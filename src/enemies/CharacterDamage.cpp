@@ -25,6 +25,7 @@
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
+#include "weapons/ArrowObject.h"
 #include "weapons/PlayAudioAtPos.h"
 
 using engine::Vector3;
@@ -206,6 +207,7 @@ void CharacterDamage::Die() {
         ai->stopAllRoutines();
     }
     if (!deadReplacement) return;
+    ArrowObject::DropStuckArrows(gameObject());  // they would go with the enemy
 
     engine::GameObject* corpse =
         engine::instantiate(*deadReplacement, myTransform->position(), myTransform->rotation());

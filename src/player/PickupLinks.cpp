@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
+#include "weapons/ArrowObject.h"
 #include "weapons/FadeOutDecals.h"
 #include "weapons/PlayAudioAtPos.h"
 #include "weapons/PlayerWeapons.h"
@@ -58,6 +59,7 @@ void playSound(engine::AudioClip* clip, engine::Vector3 at, float volume) {
 }
 
 void FreePooledObjects(engine::GameObject& pickup) {
+    ArrowObject::DropStuckArrows(pickup);
     TazmoObjectPool* pools = TazmoObjectPool::instance.get();
     if (!pools) return;
     for (FadeOutDecals* mark : pickup.getComponentsInChildren<FadeOutDecals>(true)) {

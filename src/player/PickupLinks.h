@@ -26,7 +26,7 @@ WeaponBehavior* weaponNumbered(PlayerWeapons* weapons, int weaponNumber);
 void ignorePlayer(engine::GameObject& pickup);
 // Plays a pickup sound at the pickup (positional, pitch 1, heard from 1 to 500 m).
 void playSound(engine::AudioClip* clip, engine::Vector3 at, float volume);
-// Bullet marks stuck to the pickup go back to their pools.
+// Arrows stuck in the pickup drop; bullet marks stuck to it go back to their pools.
 void FreePooledObjects(engine::GameObject& pickup);
 // Heals by amount, capped at what is missing to the maximum, with the carried health bonus.
 void restoreHealth(FPSPlayer& player, float amount);

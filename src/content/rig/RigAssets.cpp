@@ -14,6 +14,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "player/AmmoPickup.h"
+#include "weapons/ArrowObject.h"
 #include "weapons/FadeOutDecals.h"
 #include "weapons/ShellEjection.h"
 #include "weapons/TazmoObjectPool.h"
@@ -54,6 +56,9 @@ constexpr const char* kShellKinds[] = {"pistol", "rifle", "shotgun", "sniper"};
 constexpr int kShellPoolSizes[] = {16, 24, 8, 4};
 constexpr int kSoundPoolSize = 32;
 constexpr int kRegistrySize = 21;
+constexpr int kArrowPool = 11;
+constexpr int kArrowPoolSize = 8;
+constexpr int kCrossbowSlot = 12;
 
 std::string markPath(int i) {
     return std::string("Pool/Mark_") + kMarkSurfaces[i].name;
@@ -82,6 +87,29 @@ GameObject& effectObject(GameObject& parent, std::string name, float rate, bool 
         system.startSpeed = 3.0f;
     }
     return fx;
+}
+
+// A crossbow arrow: a light body with a thin box, a shaft to see, and the pickup it becomes once it
+// sticks. At 20 m/s it moves 0.33 m a frame, within its 0.4 m look-ahead.
+void buildArrow(GameObject& root) {
+    root.setLayer(Layers::PooledProps);
+    auto& box = root.addComponent<engine::BoxCollider>();
+    box.setSize({0.05f, 0.05f, 0.6f});
+    box.setIsTrigger(true);
+    root.addComponent<engine::Rigidbody>().setMass(0.1f);
+    engine::Engine::get().createObject("Shaft", &root.transform()).addComponent<engine::MeshRenderer>();
+    auto& pickup = root.addComponent<AmmoPickup>();
+    pickup.weaponNumber = kCrossbowSlot;
+    pickup.ammoToAdd = 1;
+    pickup.objectPoolIndex = kArrowPool;
+    pickup.pickupSound = rigClip("pickup/ammo");
+    pickup.fullSound = rigClip("pickup/full");
+    pickup.setEnabled(false);
+    auto& arrow = root.addComponent<ArrowObject>();
+    arrow.objectPoolIndex = kArrowPool;
+    arrow.rayMask = Layers::arrowRayMask;
+    arrow.initialColSize = box.size();
+    arrow.visibleDelay = 0.05f;
 }
 
 }  // namespace
@@ -267,6 +295,7 @@ void fillWeaponEffects(GameObject& rigRoot, WeaponEffects& effects) {
 }
 
 void registerPoolTemplates() {
+    engine::Resources::add({"Pool/Arrow", true, &buildArrow});
     engine::Resources::add({"Pool/Sound", true, [](GameObject& root) {
                                 auto& source = root.addComponent<engine::AudioSource>();
                                 source.setPlayOnAwake(false);
@@ -306,6 +335,7 @@ std::vector<MultiDimensionalPool> gamePlayPoolRegistry() {
     fill(TazmoObjectPool::kSoundPool, "Pool/Sound", kSoundPoolSize, false);
     for (int i = 0; i < 5; ++i) fill(1 + i, markPath(i), kMarkPoolSizes[i], false);
     for (int i = 0; i < 4; ++i) fill(6 + i, shellPath(i), kShellPoolSizes[i], true);
+    fill(kArrowPool, "Pool/Arrow", kArrowPoolSize, true);
     fillExplosivePools(registry);
     return registry;
 }

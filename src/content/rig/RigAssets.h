@@ -36,7 +36,7 @@ engine::AnimatorController& firstPersonBodyController();
 // children of `rigRoot`, so they become scene roots when the rig's root dissolves.
 void fillWeaponEffects(engine::GameObject& rigRoot, WeaponEffects& effects);
 
-// "Pool/Sound", "Pool/Mark_<surface>" and "Pool/Shell_<kind>".
+// "Pool/Sound", "Pool/Mark_<surface>", "Pool/Shell_<kind>" and "Pool/Arrow".
 void registerPoolTemplates();
 // The 21 entries of the gameplay scene's pool registry.
 std::vector<MultiDimensionalPool> gamePlayPoolRegistry();
