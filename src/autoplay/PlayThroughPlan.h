@@ -42,10 +42,10 @@ struct MissionControls {
     std::string fire = "Fire", reload = "Reload", grenade = "Throw Grenade",
                 nextWeapon = "Select Next Weapon";
     // HUD readouts and buttons.
-    std::string healthText;   // hit points as shown
-    std::string ammoText;     // "clip/reserve" as shown
-    std::string grenadeText;  // grenades left as shown
-    std::string healButton;   // takes the injection ("" none)
+    std::string healthText;                                // hit points as shown
+    std::string ammoText;                                  // "clip/reserve" as shown
+    std::string grenadeText;                               // grenades left as shown
+    std::string pauseButton, pausePanel, pauseHomeButton;  // the way out of free play
     // Panels and the button the driver presses on each.
     std::string winPanel, winHomeButton;
     std::vector<std::string> winExtraButtons;  // pressed once each when visible (collecting a reward)
@@ -53,8 +53,15 @@ struct MissionControls {
     // they show, the first one showing in this order.
     std::vector<std::string> continueButtons;
     std::string revivePanel, reviveButton;
-    std::string failPanel, failHomeButton;
+    std::string failPanel, failHomeButton, failRestartButton;
     std::string buyAmmoPanel, buyAmmoButton;
+    // Pickups lying in the level, known by their tag and by their names as a player knows them by their
+    // look; the game hands one over when the player looks at it from close by.
+    std::string pickupTag = "Usable";
+    std::vector<std::string> healthPickups;   // names of health packs and the injection
+    std::vector<std::string> grenadePickups;  // names of grenade boxes
+    std::string ammoPickupPrefix;             // start of the names of the other ammunition boxes
+    std::vector<std::string> gemPickups;
     // Physics layers: what the dinosaurs are on, and what hides them from view.
     int targetLayer = 13;
     std::string lifeMark = "HealthBar";  // the child a living dinosaur shows ("" counts every body)
@@ -66,7 +73,9 @@ struct PlayThroughPlan {
     std::string menuScene = "GameUI";
     std::string missionScene = "GamePlay";
     MissionChoice mission;
-    int missions = 1;  // missions played in a row before quitting from the menu
+    int missions = 1;                // missions played in a row before quitting from the menu
+    int retries = 2;                 // a lost mission is tried again this many times before going home
+    float freePlaySeconds = 180.0f;  // seconds of free play before leaving it through the pause panel
     MenuControls menu;
     MissionControls play;
 };

@@ -45,6 +45,13 @@ autoplay::PlayThroughPlan playThroughPlan(const autoplay::MissionChoice& mission
     p.healthText = "HUD/Readouts/HealthText";
     p.ammoText = "HUD/Readouts/AmmoText";
     p.grenadeText = "HUD/Readouts/GrenadesCount";
+    p.pauseButton = "HUD/PauseButton";
+    p.pausePanel = "HUD/pausePanel";
+    p.pauseHomeButton = "HUD/pausePanel/HomeButton";
+    p.healthPickups = {"Health", "Injection"};
+    p.grenadePickups = {"Ammo_14"};
+    p.ammoPickupPrefix = "Ammo_";
+    p.gemPickups = {"Gem"};
     p.winPanel = "HUD/GameWinPanel";
     p.winHomeButton = "HUD/GameWinPanel/HomeButton";
     p.winExtraButtons = {"HUD/GameWinPanel/DoubleButton"};
@@ -54,6 +61,7 @@ autoplay::PlayThroughPlan playThroughPlan(const autoplay::MissionChoice& mission
     p.reviveButton = "HUD/resurgencePanel/resurgenceButton";
     p.failPanel = "HUD/GameFailPanel";
     p.failHomeButton = "HUD/GameFailPanel/HomeButton";
+    p.failRestartButton = "HUD/GameFailPanel/RestartButton";
     p.buyAmmoPanel = "HUD/buyBulletsPanel";
     p.buyAmmoButton = "HUD/buyBulletsPanel/BuyButton";
     return plan;
