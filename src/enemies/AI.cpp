@@ -70,6 +70,10 @@ float AI::hitPoints() const {
     return d ? d->hitPoints : 1.0f;
 }
 
+bool AI::dead() const {
+    return dieCheck || hitPoints() <= 0.0f;
+}
+
 bool AI::beingHit() const {
     CharacterDamage* d = CharacterDamageComponent.get();
     return d && d->BeingHit;

@@ -278,6 +278,9 @@ class AI : public engine::Component {
     void playVoiceLine(engine::AudioClip* a, engine::AudioClip* b);
     bool jokeIsPlaying() const;
     float hitPoints() const;
+    // Dead by the physics step's check, or killed since (a ragdoll death disables the brain at once, so
+    // its physics step never sees the hit points).
+    bool dead() const;
     bool beingHit() const;
     void sideStepStep();
     void fleeStep();

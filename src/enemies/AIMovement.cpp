@@ -83,7 +83,9 @@ void AI::TravelToPoint(Vector3 position) {
 void AI::SetSpeed(float speed) {
     if (dieCheck) return;
     engine::NavMeshAgent* a = agent.get();
-    const bool hasPath = a && a->hasPath();
+    // A destination set this frame is planned in the navigation update after the routines: the agent is
+    // on its way already, so a pending path counts (else every travel would start in the idle state).
+    const bool hasPath = a && (a->hasPath() || a->pathPending());
     engine::Animator* anim = AnimatorComponent.get();
     if (speed > walkSpeed && hasPath) {
         if (anim) anim->setInteger("AnimState", 2);
@@ -276,7 +278,7 @@ void AI::playVoiceLine(engine::AudioClip* a, engine::AudioClip* b) {
 }
 
 void AI::CommandNPC() {
-    if (dieCheck) return;
+    if (dead()) return;
     if (jokeFx) {
         jokeCount = (now() - talkedTime < kCommandInterval) ? jokeCount + 1 : 0;
         talkedTime = now();
@@ -308,7 +310,7 @@ void AI::CommandNPC() {
 }
 
 void AI::GoToPosition(Vector3 position, bool runToPos) {
-    if (dieCheck) return;
+    if (dead()) return;
     startPosition = position;
     orderedMove = runToPos;
     cancelRotate = true;

@@ -86,7 +86,7 @@ TEST_F(EnemyArena, AHitWithinSixSecondsWidensTheEngageRangeSixFold) {
     // By now it has noticed the player at 40 m; once it was hit long enough ago the range is back.
     ai.attackedTime = -16.0f;
     ai.target = nullptr;
-    run(0.7);
+    run(1.8);  // an attack under way ends first (at most 1.45 s), then the watch pass
     EXPECT_FLOAT_EQ(ai.attackRangeAmt, 10.0f);
 }
 

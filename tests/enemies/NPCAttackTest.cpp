@@ -20,6 +20,7 @@ NPCAttack& attackOf(AI& ai) {
 TEST_F(EnemyArena, TheAttackFiresAfterTheShotDelayAndTheAttackStateEndsAfterItsDuration) {
     AI& ai = raptor({0.0f, 0.0f, 20.0f});
     ai.standWatch = true;
+    ai.attackRange = ai.attackRangeAmt = 5.0f;  // the player stays out of reach: it does not chase
     engine.runFor(1.2);
     ai.target = &player;
     ai.targetEyeHeight = 0.5f;
