@@ -13,6 +13,8 @@
 #include "enemies/EnemyLinks.h"
 #include "enemies/NPCRegistry.h"
 #include "missions/LevelControl.h"
+#include "platform/core/Log.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Time.h"
@@ -131,4 +133,62 @@ TEST_F(GamePlayHunt, ACrouchedOrProneRealPlayerIsPickedOnlyWithinTheSneakRange) 
                                                        << " heard " << c.heard << " range " << c.range;
     }
     walker->crouched = walker->prone = false;
+}
+
+TEST_F(GamePlayHunt, AShotIsNotHeardWithinTwoAndAHalfSecondsOfLettingGoOfACarriedObject) {
+    AI& ai = raptorAhead(12.0f);
+    auto* walker = player->getComponent<FPSRigidBodyWalker>();
+    ASSERT_NE(walker, nullptr);
+    WeaponBehavior* w = weapon();
+    ASSERT_NE(w, nullptr);
+    engine.runFor(3.0);
+    ASSERT_FALSE(ai.heardPlayer);
+
+    // A throw lets go of the object and counts as a shot at the same moment: never heard.
+    walker->dropTime = engine::Time::time();
+    w->shootStartTime = engine::Time::time();
+    engine.runFor(3.0);
+    EXPECT_FALSE(ai.heardPlayer) << "the throw";
+
+    // A real shot one second after a drop is not heard either; one 2.6 s after it is.
+    walker->dropTime = engine::Time::time();
+    engine.runFor(1.0);
+    w->shootStartTime = engine::Time::time();
+    engine.runFor(1.0);
+    EXPECT_FALSE(ai.heardPlayer) << "a shot 1 s after the drop";
+    engine.runFor(0.8);
+    w->shootStartTime = engine::Time::time();
+    engine.runFor(0.7);
+    EXPECT_TRUE(ai.heardPlayer) << "a shot 2.6 s after the drop";
+}
+
+TEST(GamePlayDummy, TheIslandsTrainingDummyStandsOnTheMeshTakesHitsAndNeverMoves) {
+    engine::Engine engine{engine::EngineOptions::atFrameTime(1.0 / 60.0)};
+    engine::LogCapture log;
+    ContentRegistry::registerAll();
+    prepareGamePlayHandOver();
+    engine.loadSceneNow(SceneNames::GamePlay);
+    engine.step();
+    for (const engine::LogLine& line : log.lines()) {
+        EXPECT_EQ(line.text.find("Navmesh"), std::string::npos) << line.text;
+    }
+    engine::GameObject* dummy = engine::GameObject::find("TargetDummy");
+    ASSERT_NE(dummy, nullptr);
+    AI* brain = dummy->getComponent<AI>();
+    ASSERT_NE(brain, nullptr);
+    ASSERT_TRUE(brain->agent);
+    EXPECT_TRUE(brain->agent->isOnNavMesh());
+    const Vector3 at = dummy->transform().position();
+    EXPECT_NEAR(at.y, 1.0f, 0.1f) << "the block's centre stays half its height above the ground";
+
+    auto* damage = dummy->getComponent<CharacterDamage>();
+    damage->ApplyDamage(400.0f, Vector3::forward(), Vector3::zero(), &EnemyLinks::findPlayer()->transform(),
+                        true, false, nullptr, 0.0f);
+    EXPECT_FLOAT_EQ(damage->hitPoints, 600.0f);
+    damage->ApplyDamage(100.0f, Vector3::forward(), Vector3::zero(), &EnemyLinks::findPlayer()->transform(),
+                        true, false, nullptr, 0.0f);
+    engine.runFor(5.0);
+    EXPECT_LT(Vector3::distance(dummy->transform().position(), at), 0.05f)
+        << "it does not come for the player";
+    EXPECT_FALSE(brain->isShooting);
 }

@@ -27,6 +27,10 @@ void addDinosaurRoots(engine::GameObject& hud);
 // (damage 12, kill 6, head shot 4, body shot 4).
 void addHitPopups(engine::GameObject& hud, engine::Canvas* canvas);
 
+// Makes a target-practice block a dinosaur that takes hits and does nothing else: an agent that keeps it
+// on the navigation mesh, a brain that never notices or moves, and 1000 hit points.
+void makeTrainingDummy(engine::GameObject& dummy);
+
 // Places mission spawners of these species ("Raptor", ...) in a row ahead of the player (dinohunt
 // --spawn); adds a mission controller when the scene has none.
 void placeExampleSpawns(const std::vector<std::string>& names);

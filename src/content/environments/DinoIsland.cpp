@@ -4,8 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
-#include "enemies/AI.h"
-#include "enemies/CharacterDamage.h"
+#include "content/enemies/EnemyContent.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
@@ -68,10 +67,8 @@ void buildIsland(GameObject& root) {
     block(root, "Pool", "Water", Layers::Default, {6.0f, 0.05f, 12.0f}, {3.0f, 0.1f, 3.0f});
 
     // A training dummy on the characters' layer that takes the player's hits.
-    GameObject& dummy =
-        block(root, "TargetDummy", "Flesh", Layers::Characters, {-10.0f, 1.0f, -40.0f}, {1.0f, 2.0f, 1.0f});
-    dummy.addComponent<AI>().factionNum = 2;
-    dummy.addComponent<CharacterDamage>().hitPoints = 1000.0f;
+    makeTrainingDummy(
+        block(root, "TargetDummy", "Flesh", Layers::Characters, {-10.0f, 1.0f, -40.0f}, {1.0f, 2.0f, 1.0f}));
 }
 
 }  // namespace
