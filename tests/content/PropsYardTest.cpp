@@ -3,17 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/ContentRegistry.h"
-#include "content/SceneNames.h"
-#include "content/environments/DinoIsland.h"
-#include "platform/core/Log.h"
-#include "platform/input/Input.h"
+#include "content/EnvironmentFixture.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/ObjectTemplate.h"
-#include "player/CameraControl.h"
 #include "player/EdgeClimbTrigger.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/RPGScript.h"
@@ -24,40 +15,16 @@ using namespace engine;
 
 namespace {
 
-// The gameplay scene standing on the desert instead of the reduced island (the desert is flat, so the
-// yard's heights are those of the ground).
-class PropsYardTest : public ::testing::Test {
+class PropsYardTest : public EnvironmentFixture {
   protected:
-    PropsYardTest() {
-        Log::setConsoleEnabled(false);
-        ContentRegistry::registerAll();
-        engine.loadSceneNow(SceneNames::GamePlay);
-        engine.step();
-        if (GameObject* reduced = engine.findObject(std::string(kDinoIslandPath.substr(7))))
-            engine::destroy(*reduced);
-        desert = engine.instantiate(*Resources::load("Assets/DINODesert"));
-        engine.step();
-        rig = Camera::main()->gameObject().getComponent<CameraControl>();
-        player = rig->playerObj.get();
-    }
-    ~PropsYardTest() override { Input::releaseAll(); }
+    PropsYardTest() : EnvironmentFixture("Assets/DINODesert") {}
 
     GameObject& yardObject(const char* name) {
-        Transform* t = desert->transform().find(std::string("PropsYard/") + name);
-        if (!t) t = desert->transform().find(name);
+        Transform* t = environment->transform().find(std::string("PropsYard/") + name);
+        if (!t) t = environment->transform().find(name);
         EXPECT_NE(t, nullptr) << name;
         return t->gameObject();
     }
-    void teleport(Vector3 feet) {
-        auto* body = player->getComponent<Rigidbody>();
-        body->setPosition(feet + Vector3(0.0f, 0.45f, 0.0f));
-        body->setVelocity(Vector3::zero());
-    }
-
-    Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
-    GameObject* desert = nullptr;
-    CameraControl* rig = nullptr;
-    GameObject* player = nullptr;
 };
 
 }  // namespace

@@ -55,7 +55,8 @@ class Scatter {
     std::uint32_t state_;
 };
 
-float islandHeight(float x, float z) {
+// The relief without the pond.
+float islandRelief(float x, float z) {
     const float dx = x - kPlayCentre.x;
     const float dz = z - kPlayCentre.z;
     const float d = std::sqrt(dx * dx + dz * dz);
@@ -63,6 +64,17 @@ float islandHeight(float x, float z) {
     const float rise = std::min((d - kFlatRadius) / 40.0f, 1.0f);
     const float waves = 0.5f + 0.5f * std::sin(x * 0.07f) * std::cos(z * 0.05f);
     return kIslandRelief * rise * waves;
+}
+
+// The pond's floor is flat out to 70 % of its radius and climbs to the relief at its rim.
+constexpr float kPondFlat = 0.7f;
+
+float islandHeight(float x, float z) {
+    const float relief = islandRelief(x, z);
+    const float r = std::hypot(x - kPondCentre.x, z - kPondCentre.z) / kPondRadius;
+    if (r >= 1.0f) return relief;
+    const float t = std::clamp((r - kPondFlat) / (1.0f - kPondFlat), 0.0f, 1.0f);
+    return pondFloor() + (relief - pondFloor()) * t;
 }
 
 GameObject& solid(GameObject& root, std::string name, std::string tag, int layer, const Vector3& centre,
@@ -131,7 +143,7 @@ void islandTerrain(GameObject& root) {
             const float wz = corner + kSize * (static_cast<float>(z) + 0.5f) / kSplat;
             const int layer = std::abs(wx) < 6.0f && wz > -100.0f && wz < -10.0f
                                   ? 1
-                                  : (std::hypot(wx - 60.0f, wz - 40.0f) < 14.0f ? 2 : 0);
+                                  : (std::hypot(wx - kPondCentre.x, wz - kPondCentre.z) < 14.0f ? 2 : 0);
             for (int l = 0; l < 3; ++l) data->setAlpha(x, z, l, l == layer ? 1.0f : 0.0f);
         }
     }
@@ -170,9 +182,9 @@ void buildIsland(GameObject& root) {
     Scatter s(1u);
     scatter(root, s, 40, "Tree", "Wood", 0.6f, 1.2f, 9.0f, kIsland);
     scatter(root, s, 20, "Rock", "Stone", 1.5f, 4.0f, 0.0f, kIsland);
-    // The pond's basin: its water belongs to the water features, which this build does not carry.
+    // The pond's basin is in the terrain; its water belongs to the world features.
     GameObject& pond = engine::Engine::get().createObject("PondPlace", &root.transform());
-    pond.transform().setLocalPosition({60.0f, 0.0f, 40.0f});
+    pond.transform().setLocalPosition({kPondCentre.x, pondFloor(), kPondCentre.z});
     sniperNest(root);
     walls(root);
     addWorldFeatures(root, kIsland);
@@ -212,6 +224,15 @@ void buildSnow(GameObject& root) {
 }
 
 }  // namespace
+
+// The water stands 0.3 m below the relief at the pond's centre; the floor is the terrain's lowest level.
+float pondSurface() {
+    return islandRelief(kPondCentre.x, kPondCentre.z) - 0.3f;
+}
+
+float pondFloor() {
+    return 0.0f;
+}
 
 float groundHeight(std::string_view environmentPath, float x, float z) {
     return environmentPath == kIsland ? islandHeight(x, z) : 0.0f;

@@ -18,6 +18,12 @@ inline constexpr engine::Vector3 kStart{0.0f, 0.0f, -60.0f};
 inline constexpr engine::Vector3 kSniperStart{0.0f, 6.0f, -90.0f};
 inline constexpr engine::Vector3 kSniperNestFoot{0.0f, 0.0f, -80.0f};
 
+// The island's pond: a basin of this radius around its centre, its water surface and its floor.
+inline constexpr engine::Vector3 kPondCentre{60.0f, 0.0f, 40.0f};
+inline constexpr float kPondRadius = 10.0f;
+float pondSurface();
+float pondFloor();
+
 // Height of the walkable ground at (x, z) of an environment (0 for an unknown one).
 float groundHeight(std::string_view environmentPath, float x, float z);
 

@@ -42,7 +42,6 @@ constexpr std::string_view kIslandPath = "Assets/DINOISLAND";
 constexpr std::string_view kDesertPath = "Assets/DINODesert";
 // The yard lies behind and to the left of the start, away from where the dinosaurs come from.
 constexpr Vector3 kYardOffset{-18.0f, 0.0f, -14.0f};
-constexpr Vector3 kPondPlace{60.0f, 0.0f, 40.0f};
 constexpr Vector3 kCactusPatch{35.0f, 0.0f, -70.0f};
 constexpr int kCausticsFrames = 8;
 
@@ -208,16 +207,21 @@ void propsYard(GameObject& root, std::string_view environment) {
 }
 
 void pond(GameObject& root) {
-    const float ground = environment_content::groundHeight(kIslandPath, kPondPlace.x, kPondPlace.z);
+    using environment_content::kPondCentre;
+    const float surface = environment_content::pondSurface();
+    const float floor = environment_content::pondFloor();
+    // The volume reaches half a metre into the floor, so the top of its bounds is the surface.
+    const float depth = surface - floor + 0.5f;
+    const float side = environment_content::kPondRadius * 1.6f;
     GameObject& water =
-        volume(root, "Pond", {kPondPlace.x, ground - 1.2f, kPondPlace.z}, {14.0f, 3.0f, 14.0f});
+        volume(root, "Pond", {kPondCentre.x, surface - depth * 0.5f, kPondCentre.z}, {side, depth, side});
     water.setTag("Water");
     auto& zone = water.addComponent<WaterZone>();
     zone.underwaterSound = rigClip("amb/underwater");
     zone.underwaterFogEnabled = true;
     zone.underwaterLightEnabled = true;
     zone.changeSunlightColor = true;
-    GameObject& caustics = make(water, "Caustics", {kPondPlace.x, ground - 1.0f, kPondPlace.z});
+    GameObject& caustics = make(water, "Caustics", {kPondCentre.x, surface - 0.2f, kPondCentre.z});
     caustics.transform().setRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
     auto& light = caustics.addComponent<engine::Light>();
     light.type = engine::LightType::Spot;
@@ -230,8 +234,8 @@ void pond(GameObject& root) {
         zone.frames.push_back(frame ? frame : &engine::Texture::create(name, 256, 256));
     }
     zone.fps = 15.0f;
-    zone.waterPlane = &make(water, "WaterUnderside", {kPondPlace.x, ground + 0.3f, kPondPlace.z});
-    zone.waterPlaneTop = &make(water, "WaterTop", {kPondPlace.x, ground + 0.3f, kPondPlace.z});
+    zone.waterPlane = &make(water, "WaterUnderside", {kPondCentre.x, surface, kPondCentre.z});
+    zone.waterPlaneTop = &make(water, "WaterTop", {kPondCentre.x, surface, kPondCentre.z});
 }
 
 void cactusPatch(GameObject& root) {
