@@ -6,11 +6,13 @@
 #include "platform/core/LogCapture.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "player/GamePlayFixture.h"
 #include "player/PlayerCharacter.h"
+#include "weapons/GunSway.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/ThirdPersonWeapons.h"
 #include "weapons/WeaponBehavior.h"
@@ -256,4 +258,86 @@ TEST_F(PlayerCharacterTest, TheHeadTurnsAgainstTheBodyAndTheSpineBendsWithThePit
     engine.step();
     EXPECT_NEAR(Mathf::deltaAngle(0.0f, anim().getBoneTransform(HumanBodyBones::Spine)->localEulerAngles().x),
                 body().spineAngles.x, 0.5f);
+}
+
+// ---- third person ---------------------------------------------------------------------------------------
+
+TEST_F(PlayerCharacterTest, ThirdPersonDrawsTheFullModelWithTheGunInHandSeenFromBehind) {
+    rig->thirdPersonActive = true;
+    engine.runFor(1.5);
+    for (engine::Renderer* r : modelRenderers()) EXPECT_EQ(r->shadowCastingMode, ShadowCastingMode::On);
+    EXPECT_TRUE(body().AllSkinnedMeshes.front()->isVisible());
+    EXPECT_FALSE(body().fpBodySkinnedMesh->isVisible());
+    EXPECT_TRUE(entry(1).weaponObject->activeInHierarchy());
+    EXPECT_TRUE(
+        entry(1).weaponObject->transform().isChildOf(*anim().getBoneTransform(HumanBodyBones::RightHand)));
+    EXPECT_FALSE(rig->constantLooking);
+    EXPECT_TRUE(look().thirdPerson);
+    EXPECT_FALSE(rig->GunSwayComponent->enabled());
+
+    // The model stands on the player's feet; the camera orbits behind and over the right shoulder.
+    EXPECT_NEAR(body().transform().position().y, player->position().y - 0.45f, 0.05f);
+    const engine::Vector3 toCamera = rig->transform().position() - player->position();
+    EXPECT_LT(engine::Vector3::dot(toCamera, player->forward()), -5.0f);
+    EXPECT_GT(engine::Vector3::dot(toCamera, player->right()), 0.2f);
+    EXPECT_EQ(rig->weaponObj->transform().rotation(), rig->transform().rotation());
+    // The muzzle effects wait while the arms are down and show once the gun is up.
+    EXPECT_FALSE(weapon().muzzActive);
+    state().zoomed = true;
+    engine.runFor(0.5);
+    EXPECT_TRUE(weapon().muzzActive);
+
+    // A sudden turn of the view points the gun away from the camera until the body catches up.
+    look().rotationX += 120.0f;
+    engine.runFor(0.05);
+    EXPECT_FALSE(weapon().muzzActive);
+    EXPECT_TRUE(engine.runUntil([&] { return weapon().muzzActive; }, 3.0));
+}
+
+TEST_F(PlayerCharacterTest, HandingBackToFirstPersonPullsTheCameraInAndSnapsTheBody) {
+    rig->thirdPersonActive = true;
+    engine.runFor(1.5);
+    rig->tpSwitching = true;
+    ASSERT_TRUE(engine.runUntil([&] { return !rig->thirdPersonActive; }, 5.0));
+    EXPECT_NEAR(body().tpswitchTime, Time::time(), 1e-4f);
+    EXPECT_EQ(rig->smoothedDistance, 0.0f);
+    engine.step();
+    EXPECT_FALSE(rig->tpState);
+    EXPECT_FALSE(look().thirdPerson);
+    EXPECT_TRUE(rig->GunSwayComponent->enabled());
+    EXPECT_TRUE(rig->constantLooking);
+    for (engine::Renderer* r : modelRenderers())
+        EXPECT_EQ(r->shadowCastingMode, ShadowCastingMode::ShadowsOnly);
+    EXPECT_TRUE(body().fpBodySkinnedMesh->isVisible());
+    engine.runFor(0.5);
+    EXPECT_NEAR(rig->transform().position().y, player->position().y + walker().midPos, 0.05f);
+    EXPECT_LT((rig->transform().position() - player->position()).magnitude(), 1.0f);
+}
+
+TEST_F(PlayerCharacterTest, AWallBehindThePlayerPullsTheThirdPersonCameraIn) {
+    rig->thirdPersonActive = true;
+    engine.runFor(1.5);
+    const float free = (rig->transform().position() - rig->targetPos2).magnitude();
+    EXPECT_GT(free, 5.0f);
+    EXPECT_EQ(rig->targetDistance, 0.0f);
+    engine::GameObject& wall = engine.createObject("Wall");
+    wall.transform().setPosition(player->position() - player->forward() * 2.5f);
+    wall.transform().setRotation(player->rotation());
+    wall.addComponent<engine::BoxCollider>().setSize({20.0f, 20.0f, 0.5f});
+    engine.runFor(1.5);
+    EXPECT_LT(rig->targetDistance, -3.0f);
+    EXPECT_LT((rig->transform().position() - rig->targetPos2).magnitude(), 2.5f);
+}
+
+TEST_F(PlayerCharacterTest, AimingInThirdPersonPullsTheCameraToItsNearestAndBack) {
+    rig->thirdPersonActive = true;
+    engine.runFor(1.0);
+    const float orbit = rig->zoomDistance;
+    EXPECT_NEAR(orbit, rig->maxZoom * 0.65f, 1e-4f);
+    state().zoomed = true;
+    engine.runFor(1.0);
+    EXPECT_EQ(rig->zoomDistance, rig->minZoom);
+    state().zoomed = false;
+    engine.step();
+    EXPECT_EQ(rig->zoomDistance, orbit);
 }

@@ -315,7 +315,7 @@ void buildRig(GameObject& root) {
 
     auto& rig = *mainCamera->getComponent<CameraControl>();
     rig.weaponObj = &holder;
-    rig.offset = {0.45f, 0.25f};  // the third-person camera looks over the right shoulder
+    rig.offset = {-0.45f, 0.25f};  // the third-person camera looks over the right shoulder
     rig.clipMask = Layers::cameraClipMask;
     player.getComponent<InputControl>()->myPlayerWeapons = holder.getComponent<PlayerWeapons>();
     auto& walker = *player.getComponent<FPSRigidBodyWalker>();
