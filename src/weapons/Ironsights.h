@@ -1,7 +1,10 @@
 #pragma once
-// On the player object: the weapon view's per-frame state. It picks the camera-and-weapon animator's
-// state for the movement (idle, walking, sprinting), the bob amounts that the camera rig applies, the roll
-// factors the rig reads, and the aim input mode the player state follows.
+// On the player object: the first-person gun's place and the view's zoom. Each frame it picks the gun's
+// target position for the movement state (idle with its sway, walking, sprinting, crouching, reloading,
+// jumping, aiming or at the hip), smooths the gun toward it with the animated weapon offsets and the
+// kick-back of a shot, pitches the gun's parent about `pivot`, eases the field of view, sets the look's
+// sensitivity while aiming, plays the sights sounds, and eases the bob amounts that the camera rig and
+// the gun apply to the camera-and-weapon animator's offsets.
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -26,6 +29,12 @@ enum class zoomType { hold = 0, toggle = 1, both = 2 };
 
 class Ironsights : public engine::Component {
   public:
+    // ---- tuning --------------------------------------------------------------------------------------
+    static constexpr float kKickTime = 0.1f;          // a shot pushes the gun back this long
+    static constexpr float kKickSmoothTime = 0.25f;   // and the gun eases back with this smooth time
+    static constexpr float kNoPlaceAfterLoad = 0.3f;  // the gun is not placed this soon after a load
+    static constexpr float kParentReturnRate = 0.005f;
+
     // ---- references ----------------------------------------------------------------------------------
     engine::Ref<::SmoothMouseLook> SmoothMouseLook;
     engine::Ref<CamAndWeapAnims> CamAndWeapAnimsComponent;
@@ -43,7 +52,12 @@ class Ironsights : public engine::Component {
     engine::Ref<engine::GameObject> WeapCameraObj;        // editor, optional
     engine::Ref<engine::GameObject> gunObj;               // editor
     engine::Ref<engine::GameObject> gun;                  // written by the arsenal
-    engine::Ref<engine::GameObject> pivot;                // editor
+    engine::Ref<engine::GameObject> pivot;                // editor: the gun's parent pitches about it
+
+    // ---- kick-back and gun position ------------------------------------------------------------------
+    float zPosRecNext = 0.0f, zPosRec = 0.0f, recZDamp = 0.0f;
+    engine::Vector3 nextPos, newPos, dampVel;
+    engine::Vector3 tempGunPos;
 
     // ---- fields of view ------------------------------------------------------------------------------
     float defaultFov = 75.0f;
@@ -57,10 +71,10 @@ class Ironsights : public engine::Component {
     // ---- aiming --------------------------------------------------------------------------------------
     bool dzAiming = false;
     zoomType zoomMode = zoomType::both;
-    float zoomSensitivity = 0.5f;
+    float zoomSensitivity = 0.5f;  // the look uses the weapon's own
     engine::AudioClip* sightsUpSnd = nullptr;
     engine::AudioClip* sightsDownSnd = nullptr;
-    bool zoomSfxState = true;
+    bool zoomSfxState = true;                  // the next aim start plays sightsUpSnd
     bool reloading = false;                    // set by the weapon during a reload
     engine::Ref<engine::AudioSource> aSource;  // flat one-shot source on the player
 
@@ -72,7 +86,7 @@ class Ironsights : public engine::Component {
     float walkBobSpeed = 1.0f, sprintBobSpeed = 1.0f, crouchBobSpeed = 1.0f, proneBobSpeed = 1.0f,
           zoomBobSpeed = 1.0f, zoomBobSpeedCrouch = 1.0f;
     float swimBobSpeedFactor = 0.6f;
-    float swimBobSpeedAmt = 0.0f;
+    float swimBobSpeedAmt = 1.0f;
     float moveInputAmt = 0.0f;
     float moveInputSpeed = 0.0f;
 
@@ -88,11 +102,27 @@ class Ironsights : public engine::Component {
     float swimLookRoll = 1.0f;
     float rollReturnSpeed = 4.0f;
     float rollReturnSpeedSwim = 2.0f;
+    float idleBobAmt = 1.0f, swimBobAmt = 1.0f;  // kept for the editor
 
     // ---- gun offsets ---------------------------------------------------------------------------------
+    float strafeSideAmt = 0.0f;
+    float horizontalGunPosAmt = -0.02f;
+    float sprintXPositionAmt = 0.0f;
+    float gunup = 0.015f;
+    float gunRunUp = 1.0f;
+    float yDampSpeed = 0.0f, yDampSpeedAmt = 0.0f, zDampSpeed = 0.0f, bobDampSpeed = 0.1f;
+    float bobMove = 0.0f;     // height of the movement state
+    float sideMove = 0.0f;    // side of the movement state
+    float switchMove = 0.0f;  // weapon switch, written by the arsenal
+    float climbMove = 0.0f;   // climbing, written by the weapon
+    float jumpmove = 0.0f;
     float jumpAmt = 0.0f;  // landing dip, written by the camera rig
-    float side = 0.0f;     // sway offsets written by GunSway
+    float idleX = 0.0f, idleY = 0.0f;
+    float side = 0.0f;  // sway offsets written by GunSway
     float raise = 0.0f;
+
+    // ---- gun pitch about the pivot -------------------------------------------------------------------
+    float pivotAmt = 0.0f, dampVel2 = 0.0f, rotateAmtNeutral = 0.0f;
 
     // ---- animator states (exactly one of "Idle", "Walking", "Sprinting" is on) -----------------------
     void PlayIdleAnim();
@@ -103,6 +133,22 @@ class Ironsights : public engine::Component {
     void Update() override;
 
   private:
+    struct Frame;  // what one frame's rules read, gathered once
+    bool referencesMissing();
     void setAnimState(bool idle, bool walking, bool sprinting);
-    void updateFieldOfView(bool aiming, bool sprinting);
+    void smoothGun(const Frame& f);
+    void updateFieldOfView();
+    void updateKickBack(const Frame& f);
+    void updateMovementState(const Frame& f);
+    void placeGun(const Frame& f);
+    void updateJumpOffset(const Frame& f);
+    void updateMoveInput(const Frame& f);
+    void aimPose(const Frame& f);
+    void hipPose(const Frame& f);
+    void playSightsSound(engine::AudioClip* clip);
+    // Camera and weapon bob amounts and the animator's speed move toward one state's set.
+    void easeBob(engine::Vector2 camPos, engine::Vector3 camAngle, engine::Vector3 weapPos,
+                 engine::Vector3 weapAngle, float camRate, float bobSpeed, float dt);
+
+    bool warnedMissing_ = false;
 };

@@ -107,6 +107,7 @@ void WeaponBehavior::Start() {
     if (meleeSwingDelay > 0.0f) bulletsLeft = bulletsPerClip;
     recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
     muzzleFlashReduction = projectileCount > 1 ? 2.0f : (semiAuto ? 3.5f : 6.5f);
+    findMuzzleEffects();
 }
 
 void WeaponBehavior::updatePose() {
@@ -234,6 +235,7 @@ void WeaponBehavior::Update() {
     FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     // A thrown weapon without ammunition is lowered; the walker lifts the flag again in its next step.
     if (!unarmed && !doReload && !nonReloadWeapon && ammo < 1 && walker) walker->hideWeapon = true;
+    updateMuzzleEffects();
     if (unarmed) return;
     const FPSPlayer* player = FPSPlayerComponent.get();
     const InputControl* input = InputComponent.get();
@@ -497,6 +499,7 @@ void WeaponBehavior::Fire() {
     if (engine::AudioSource* fx = otherfx.get()) fx->setClip(nullptr);
     if (meleeSwingDelay <= 0.0f && !meleeActive) {
         ++bulletsJustFired;
+        startRoutine("MuzzFlash", MuzzFlash());
         if (spawnShell && shellRBPoolIndex > 0) {
             if (TazmoObjectPool* pools = TazmoObjectPool::instance.get()) {
                 const engine::Transform& holder = weaponObj->transform();

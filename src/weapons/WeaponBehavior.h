@@ -11,9 +11,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -94,6 +97,32 @@ class WeaponBehavior : public engine::Component {
     float zoomSensitivity = 0.5f;
     bool fpZoomForTp = false;
 
+    // ---- view model (read by the weapon view) --------------------------------------------------------
+    float zoomFOVTp = 0.0f;
+    float zoomFOVDz = 53.0f;
+    float verticalDZUpper = 31.0f, verticalDZLower = 12.0f, horizontalDZ = 48.0f;
+    float unzoomXPosition = -0.02f, unzoomYPosition = 0.0127f, unzoomZPosition = 0.0f;
+    float zoomXPosition = -0.07f, zoomYPosition = 0.032f, zoomZPosition = 0.0f;
+    float backstabXPosition = -0.07f, backstabYPosition = 0.032f, backstabZPosition = 0.0f;
+    float crouchWalkYPosition = -0.01f, crouchYPosition = -0.005f, crouchXPosition = -0.005f;
+    float walkYPosition = -0.008f;
+    float sprintXPosition = 0.075f, sprintYPosition = 0.0075f, sprintZPosition = 0.0f;
+    engine::Vector3 walkBobAngles{1.0f, 1.0f, 1.0f}, walkBobPosition{1.0f, 1.0f, 1.0f};
+    engine::Vector3 sprintBobAngles{1.0f, 1.0f, 1.0f}, sprintBobPosition{1.0f, 1.0f, 1.0f};
+    engine::Vector3 zoomBobAngles{1.0f, 1.0f, 1.0f}, zoomBobPosition{1.0f, 1.0f, 1.0f};
+    engine::Vector3 crouchBobAngles{1.0f, 1.0f, 1.0f}, crouchBobPosition{1.0f, 1.0f, 1.0f};
+    engine::Vector3 proneBobAngles{1.0f, 1.0f, 1.0f}, proneBobPosition{1.0f, 1.0f, 1.0f};
+    float swayAmountUnzoomed = 1.0f, swayAmountZoomed = 1.0f;
+    float idleSwayAmt = 1.0f, swimIdleSwayAmt = 1.0f, zoomIdleSwayAmt = 1.0f;
+    float strafeSideUnzoom = 0.5f, strafeSideZoom = 0.2f, strafeSideSprint = 0.2f;
+    float kickBackAmtUnzoom = -0.025f, kickBackAmtZoom = -0.0175f;
+    float pullBackAmt = 0.0f;  // pull-back of a drawn bow or grenade
+    bool shootFromBlock = false;
+    float randZkick = 0.0f;  // roll kick of the last shot
+    bool shadeWeapon = false;
+    engine::Ref<engine::Light> point;  // the weapon's light, optional
+    float pointRange1Cam = 0.2f, pointRange2Cam = 8.0f;
+
     // ---- melee ---------------------------------------------------------------------------------------
     float meleeSwingDelay = 0.0f;     // above 0: a melee weapon (no clip, no flash, no shell, no ray)
     bool meleeActive = false;         // a melee attack runs
@@ -142,6 +171,22 @@ class WeaponBehavior : public engine::Component {
     float shellRotateUp = 0.0f;
     float shellRotateSide = 0.0f;
     int shellDuration = 5;
+
+    // ---- muzzle flash, light and smoke ---------------------------------------------------------------
+    engine::Ref<engine::GameObject> muzzleFlash;  // the flash quad, optional
+    engine::Color muzzleFlashColor{1.0f, 1.0f, 1.0f, 0.0f};
+    engine::Ref<engine::GameObject> muzzleLightObj;  // optional
+    float muzzleLightDelay = 0.1f;
+    float muzzleLightReduction = 100.0f;
+    engine::Ref<engine::Renderer> FPmuzzleRenderer;
+    engine::Ref<engine::Renderer> muzzleRendererComponent;  // the one of the current view
+    engine::Ref<engine::Light> muzzleLightComponent;
+    float smokeForward = 0.15f;
+    bool useMuzzleSmoke = true;
+    engine::Ref<engine::ParticleSystem> muzzleSmokeParticles;  // optional
+    engine::Vector3 muzzleSmokeOffset;
+    engine::Color muzzleSmokeColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float muzzleSmokeAlpha = 0.25f;
 
     // ---- sounds --------------------------------------------------------------------------------------
     engine::AudioClip* fireSnd = nullptr;
@@ -230,6 +275,8 @@ class WeaponBehavior : public engine::Component {
     // One fire request: fires one shot when every gate passes.
     void Fire();
     engine::Routine FireOneShot();
+    // One muzzle flash with its light and smoke; fades out in the weapon's frame.
+    engine::Routine MuzzFlash();
     // One shot direction with spread, in world space (not normalised).
     engine::Vector3 SprayDirection();
     // Push, damage by the layer of what was struck, and impact effects for one ray hit.
@@ -272,5 +319,8 @@ class WeaponBehavior : public engine::Component {
     void meleeInput();
     // Launches one projectile of a shot from the launch reference (world pose).
     void launchProjectile(engine::Transform& reference);
+    // The flash fades and the muzzle light dims after a shot; the renderer of the current view shows it.
+    void updateMuzzleEffects();
+    void findMuzzleEffects();
     bool referencesReady_ = false;
 };

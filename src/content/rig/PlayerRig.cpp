@@ -10,6 +10,7 @@
 #include "content/data/WeaponRecords.h"
 #include "content/rig/BodyModel.h"
 #include "content/rig/RigAssets.h"
+#include "content/rig/RigBob.h"
 #include "content/world/IndicatorContent.h"
 #include "enemies/LeanColliderDamage.h"
 #include "platform/animation/Animator.h"
@@ -18,6 +19,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SharedMaterials.h"
 #include "platform/scene/Engine.h"
@@ -40,6 +43,7 @@
 #include "weapons/InjectionAnimation.h"
 #include "weapons/Ironsights.h"
 #include "weapons/PlayerWeapons.h"
+#include "weapons/ReconfigureRig.h"
 #include "weapons/WeaponBehavior.h"
 #include "weapons/WeaponEffects.h"
 #include "weapons/WeaponPivot.h"
@@ -156,7 +160,9 @@ GameObject& buildLookPivot(GameObject& root, GameObject& player, GameObject*& ma
     child(cam, "LaunchRef", {0.0f, 0.0f, 0.5f});
     GameObject& shake = child(cam, "Shake");
     shake.addComponent<StressReceiver>();
-    child(shake, "WeaponCamera");
+    GameObject& weaponCamera = child(shake, "WeaponCamera");
+    weaponCamera.addComponent<engine::Camera>().fieldOfView = 55.0f;
+    cam.addComponent<ReconfigureRig>();
     mainCamera = &cam;
     return pivot;
 }
@@ -216,6 +222,30 @@ void fillOtherSlot(WeaponBehavior& behavior, int slot) {
     behavior.spawnShell = false;
 }
 
+// The flash quad, its light and the puff of smoke that a shot shows at the muzzle.
+void addMuzzleEffects(GameObject& weapon, WeaponBehavior& behavior) {
+    GameObject& muzzle = child(weapon, "Muzzle", {0.0f, 0.0f, 0.5f});
+    muzzle.addComponent<engine::MeshRenderer>().setSharedMaterial(engine::SharedMaterials::get("mat/muzzle"));
+    behavior.muzzleFlash = &muzzle;
+    GameObject& light = child(weapon, "MuzzleLight", {0.0f, 0.0f, 0.5f});
+    auto& point = light.addComponent<engine::Light>();
+    point.type = engine::LightType::Point;
+    point.range = 4.0f;
+    behavior.muzzleLightObj = &light;
+    GameObject& smoke = child(weapon, "MuzzleSmoke");
+    auto& particles = smoke.addComponent<engine::ParticleSystem>();
+    particles.playOnAwake = false;
+    particles.loop = false;
+    particles.emissionRate = 3.0f;
+    particles.startLifetime = 0.6f;
+    particles.startSpeed = 0.3f;
+    particles.startSize = 0.15f;
+    particles.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    particles.material = engine::SharedMaterials::get("mat/muzzle_smoke");
+    behavior.muzzleSmokeParticles = &particles;
+    behavior.muzzleSmokeOffset = {0.05f, -0.05f, 0.0f};
+}
+
 void buildWeapon(GameObject& parent, int slot) {
     const std::string_view objectName = kSlotObjectNames[static_cast<std::size_t>(slot)];
     GameObject& weapon =
@@ -269,6 +299,7 @@ void buildWeapon(GameObject& parent, int slot) {
         model.addComponent<engine::MeshRenderer>().setSharedMaterial(engine::SharedMaterials::get(
             std::string(RewardTables::kGunMaterialPrefix) + std::string(r.weaponName)));
     }
+    if (slot >= 1 && slot <= 10) addMuzzleEffects(weapon, behavior);
     if (slot == kInjectionSlot) {
         behavior.nonReloadWeapon = true;
         behavior.doReload = false;
@@ -291,7 +322,7 @@ GameObject& buildWeaponHolder(GameObject& root, GameObject& pivot) {
 
     GameObject& weaponPivot = child(holder, "WeaponPivot");
     weaponPivot.addComponent<WeaponPivot>();
-    weaponPivot.addComponent<engine::Animator>();
+    weaponPivot.addComponent<engine::Animator>().setController(&weaponPivotController());
     GameObject& pivotChild = child(weaponPivot, "PivotChild");
     GameObject& gunParent = child(pivotChild, "GunParent");
     for (int slot = 0; slot < kWeaponSlots; ++slot) buildWeapon(gunParent, slot);
@@ -301,7 +332,7 @@ GameObject& buildWeaponHolder(GameObject& root, GameObject& pivot) {
         weapons.weaponPlayerPrefsStrings.push_back("ISWeaponPurchased" + std::string(r.weaponName));
     weapons.grenadeOrder.emplace_back(weapons.weaponOrder[14].get());
     weapons.changesnd = rigClip("wpn/change");
-    fillWeaponEffects(holder, effects);
+    fillWeaponEffects(root, effects);
     return holder;
 }
 
@@ -333,6 +364,21 @@ void buildRig(GameObject& root) {
     sights.weaponCamFovDiff = 20.0f;
     sights.sightsUpSnd = rigClip("wpn/sights_up");
     sights.sightsDownSnd = rigClip("wpn/sights_down");
+    if (engine::Transform* weaponPivot = holder.transform().find("WeaponPivot")) {
+        sights.pivot = &weaponPivot->gameObject();
+        weaponPivot->gameObject().getComponent<WeaponPivot>()->pivot = &weaponPivot->gameObject();
+    }
+    engine::Transform* weaponCamera = mainCamera->transform().find("Shake/WeaponCamera");
+    sights.WeapCameraObj = weaponCamera ? &weaponCamera->gameObject() : nullptr;
+
+    // One camera draws the world and the weapon at its own scale: the headless game has no second view.
+    auto& rigSetup = *mainCamera->getComponent<ReconfigureRig>();
+    rigSetup.TwoCameraSetup = false;
+    rigSetup.MainCamera = mainCamera;
+    rigSetup.WeaponCamera = sights.WeapCameraObj;
+    rigSetup.WeaponObj = &holder;
+    for (const auto& weapon : holder.getComponent<PlayerWeapons>()->weaponOrder)
+        rigSetup.WeaponBehaviorComponents.emplace_back(weapon->getComponent<WeaponBehavior>());
 }
 
 }  // namespace

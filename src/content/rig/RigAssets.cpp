@@ -4,6 +4,7 @@
 
 #include "content/Layers.h"
 #include "content/data/WeaponRecords.h"
+#include "content/rig/RigBob.h"
 #include "content/world/OrdnanceContent.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/audio/AudioSource.h"
@@ -134,6 +135,9 @@ engine::AnimatorController& lookPivotController() {
         auto& sprint = engine::AnimationClip::create("pivot/sprinting", 0.5f, engine::WrapMode::Loop);
         sprint.addEvent(0.1f, "FootstepSfx");
         sprint.addEvent(0.35f, "FootstepSfx");
+        addIdleBob(idle);
+        addWalkBob(walk, 0.2f);
+        addSprintBob(sprint, 0.1f);
         c.addState("Idle", &idle);
         c.addState("Walking", &walk);
         c.addState("Sprinting", &sprint);
@@ -146,18 +150,22 @@ engine::AnimatorController& lookPivotController() {
     return controller;
 }
 
+void addTriggeredOnce(engine::AnimatorController& c, const char* state, const char* rest) {
+    c.addTrigger(state);
+    c.addTransition("", state, {{engine::AnimatorConditionMode::If, state, 0.0f}});
+    auto& back = c.addTransition(state, rest);
+    back.hasExitTime = true;
+    back.exitTime = 1.0f;
+}
+
 engine::AnimatorController& mainCameraController() {
     static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
         auto& c = engine::AnimatorController::create("MainCamera");
         c.addState("CamIdle", 1.0f, true);
         for (const char* state : {"CamLand", "CamJump", "CamSwitch", "CamReloadPistol", "CamReloadAK47",
                                   "CamReloadMP5", "CamReloadSingle", "CamMeleeSwingRight"}) {
-            c.addTrigger(state);
             c.addState(state, 0.5f);
-            c.addTransition("", state, {{engine::AnimatorConditionMode::If, state, 0.0f}});
-            auto& back = c.addTransition(state, "CamIdle");
-            back.hasExitTime = true;
-            back.exitTime = 1.0f;
+            addTriggeredOnce(c, state, "CamIdle");
         }
         c.setDefaultState("CamIdle");
         return c;

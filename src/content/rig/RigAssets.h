@@ -19,6 +19,8 @@ std::vector<engine::AudioClip*> stepClips(std::string_view surface);
 
 // Bools "Idle", "Walking", "Sprinting"; the walking and sprinting loops call FootstepSfx.
 engine::AnimatorController& lookPivotController();
+// The trigger named after `state` plays it once from any state, then the controller goes back to `rest`.
+void addTriggeredOnce(engine::AnimatorController& c, const char* state, const char* rest);
 // "CamIdle" and the one-shot camera states with their triggers ("CamLand", "CamJump", ...).
 engine::AnimatorController& mainCameraController();
 

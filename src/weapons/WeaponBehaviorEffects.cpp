@@ -1,0 +1,125 @@
+// WeaponBehavior: the muzzle flash, its light and smoke shown on a shot, and their fading in the frame.
+
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Time.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponBehavior.h"
+
+using engine::Time;
+using engine::Vector3;
+
+namespace {
+constexpr float kMuzzleLightIntensity = 8.0f;
+constexpr const char* kTint = "_TintColor";
+}  // namespace
+
+void WeaponBehavior::findMuzzleEffects() {
+    if (engine::GameObject* muzzle = muzzleFlash.get()) {
+        muzzle->transform().setLocalEulerAngles(Vector3::zero());
+        FPmuzzleRenderer = muzzle->getComponent<engine::Renderer>();
+    }
+    if (engine::GameObject* light = muzzleLightObj.get())
+        muzzleLightComponent = light->getComponent<engine::Light>();
+    if (engine::Renderer* fp = FPmuzzleRenderer.get()) fp->setEnabled(false);
+    if (engine::Renderer* tp = TPmuzzleRenderer.get()) tp->setEnabled(false);
+    if (engine::Light* light = muzzleLightComponent.get()) light->setEnabled(false);
+}
+
+void WeaponBehavior::updateMuzzleEffects() {
+    const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    if (thirdPerson) {
+        muzzleRendererComponent = TPmuzzleRenderer;
+        if (engine::Renderer* fp = FPmuzzleRenderer.get()) fp->setEnabled(false);
+    } else {
+        muzzleRendererComponent = FPmuzzleRenderer;
+    }
+    const FPSPlayer* player = FPSPlayerComponent.get();
+    if (unarmed || !player || player->hitPoints <= 0.0f) return;
+    const float dt = Time::deltaTime();
+
+    // The flash fades by the weapon's rate and is switched off once it is clear.
+    if (engine::Renderer* flash = muzzleRendererComponent.get(); flash && flash->enabled()) {
+        if (engine::MaterialPtr material = flash->material()) {
+            engine::Color tint = material->getColor(kTint);
+            if (tint.a > 0.0f) {
+                tint.a = engine::Mathf::max(0.0f, tint.a - muzzleFlashReduction * dt);
+                material->setColor(kTint, tint);
+            }
+            if (tint.a <= 0.0f) flash->setEnabled(false);
+        }
+    }
+    // The light holds for a moment after the shot, then dims quickly.
+    if (engine::Light* light = muzzleLightComponent.get()) {
+        if (thirdPerson) {
+            light->setEnabled(false);
+            light->intensity = 0.0f;
+        } else if (light->enabled()) {
+            if (Time::time() - shootStartTime > muzzleLightDelay)
+                light->intensity -= muzzleLightReduction * dt;
+            if (light->intensity <= 0.0f) light->setEnabled(false);
+        }
+    }
+}
+
+engine::Routine WeaponBehavior::MuzzFlash() {
+    engine::GameObject* muzzle = muzzleFlash.get();
+    if (!muzzle) co_return;
+    // In third person the body model may hold the effects back while the body does not face the aim.
+    while (!muzzActive && CameraControlComponent && CameraControlComponent->thirdPersonActive && !reloading())
+        co_await engine::NextFrame{};
+    const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    const bool underWater = FPSWalkerComponent && FPSWalkerComponent->holdingBreath;
+    engine::GameObject* cam = mainCamTransform.get();
+
+    if (!underWater) {
+        if (engine::Light* light = muzzleLightComponent.get(); light && !thirdPerson) {
+            light->setEnabled(true);
+            light->intensity = kMuzzleLightIntensity;
+        }
+        engine::ParticleSystem* smoke = muzzleSmokeParticles.get();
+        if (useMuzzleSmoke && smoke && cam) {
+            muzzleSmokeColor.a = muzzleSmokeAlpha;
+            if (smoke->material) smoke->material->setColor(kTint, muzzleSmokeColor);
+            const engine::Transform& view = cam->transform();
+            Vector3 at;
+            if (thirdPerson) {
+                at = thirdPersonSmokePos ? thirdPersonSmokePos->transform().position() : view.position();
+            } else {
+                const bool aiming = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+                at = view.position();
+                if (!aiming) at += view.right() * muzzleSmokeOffset.x + view.up() * muzzleSmokeOffset.y;
+                at += view.forward() * smokeForward + weaponLookDirection * muzzleSmokeOffset.z;
+            }
+            smoke->transform().setPosition(at);
+            smoke->emit(engine::Mathf::roundToInt(smoke->emissionRate));
+        }
+    }
+
+    engine::Color flash = engine::Color::white();
+    if (underWater) {
+        if (const PlayerWeapons* weapons = PlayerWeaponsComponent.get()) {
+            const engine::Color water = weapons->waterMuzzleFlashColor;
+            flash = engine::Color(water.r, water.g, water.b, 1.0f);
+        }
+    }
+    flash.a = engine::Random::range(0.4f, 0.5f);
+    muzzleFlashColor = flash;
+    engine::Renderer* renderer = muzzleRendererComponent.get();
+    if (renderer) {
+        if (engine::MaterialPtr material = renderer->material()) material->setColor(kTint, flash);
+        renderer->setEnabled(true);
+    }
+
+    // Each flash shows at a new random turn about the barrel.
+    const float spin = engine::Random::range(0.0f, 360.0f);
+    if (thirdPerson) {
+        if (renderer) renderer->transform().rotate(Vector3(0.0f, 0.0f, spin));
+    } else {
+        muzzle->transform().setLocalRotation(engine::Quaternion::angleAxis(spin, Vector3::forward()));
+    }
+}
