@@ -340,7 +340,9 @@ void CameraControl::updateThirdPerson(FPSRigidBodyWalker& walker) {
     transform().setPosition(targetPos2 + direction * (currentDistance + smoothedDistance) +
                             Vector3::up() * offsetAmt.y);
     transform().setRotation(camRotation);
-    if (engine::GameObject* holder = weaponObj.get()) holder->transform().setRotation(transform().rotation());
+    // With the sway off the holder would stay where third person began: it rides at the eye point.
+    if (engine::GameObject* holder = weaponObj.get())
+        holder->transform().setPositionAndRotation(camPos, transform().rotation());
     if (Ironsights* sights = IronsightsComponent.get(); sights && !walker.moving) sights->side = 0.0f;
 
     if (tpSwitching && smoothedDistance < tpModeSwitchZoomDist + 0.2f) {

@@ -24,12 +24,13 @@ using engine::Mathf;
 using engine::ShadowCastingMode;
 using engine::Time;
 
-// The real rig's body model with the pistol in hand, after the arsenal has settled on it.
+// The real rig's body model with the pistol in hand and three grenades, after the arsenal has settled on it.
 class PlayerCharacterTest : public GamePlayFixture {
   protected:
     PlayerCharacterTest() {
         engine.store().setInt(DataBaseStrings::WeaponSelected, 0);  // the Pistol
         engine.store().setInt("ISWeaponPurchasedPistol", 1);
+        engine.store().setInt(DataBaseStrings::GrenadeCount, 3);
         engine.loadSceneNow(SceneNames::GamePlay);
         engine.step();
         rig = engine::Camera::main()->gameObject().getComponent<CameraControl>();
@@ -281,6 +282,7 @@ TEST_F(PlayerCharacterTest, ThirdPersonDrawsTheFullModelWithTheGunInHandSeenFrom
     EXPECT_LT(engine::Vector3::dot(toCamera, player->forward()), -5.0f);
     EXPECT_GT(engine::Vector3::dot(toCamera, player->right()), 0.2f);
     EXPECT_EQ(rig->weaponObj->transform().rotation(), rig->transform().rotation());
+    EXPECT_EQ(rig->weaponObj->transform().position(), rig->camPos);
     // The muzzle effects wait while the arms are down and show once the gun is up.
     EXPECT_FALSE(weapon().muzzActive);
     state().zoomed = true;
@@ -340,4 +342,42 @@ TEST_F(PlayerCharacterTest, AimingInThirdPersonPullsTheCameraToItsNearestAndBack
     state().zoomed = false;
     engine.step();
     EXPECT_EQ(rig->zoomDistance, orbit);
+}
+
+TEST_F(PlayerCharacterTest, AnOffhandThrowPullsWithTheArmsLayerAndTheGunComesBackAfter) {
+    ASSERT_TRUE(entry(1).weaponObject->activeSelf());
+    const int pulls = anim().triggerCount("Pull");
+    Input::tapButton("Throw Grenade");
+    ASSERT_TRUE(
+        engine.runUntil([&] { return weapons().offhandThrowActive && weapon().weaponNumber == 14; }, 1.0));
+    EXPECT_EQ(anim().triggerCount("Pull"), pulls + 1);
+    engine.runFor(0.5);
+    EXPECT_GT(body().torsoLayerWeight2, 0.9f);
+    EXPECT_EQ(anim().getLayerWeight(2), body().torsoLayerWeight2);
+    EXPECT_EQ(anim().getInteger("ArmsState"), 1);  // raised while the grenade is pulled
+    ASSERT_TRUE(engine.runUntil([&] { return !weapons().offhandThrowActive; }, 3.0));
+    engine.runFor(0.5);
+    EXPECT_EQ(body().lastWeapon, 1);
+    EXPECT_TRUE(entry(1).weaponObject->activeSelf());
+    EXPECT_EQ(both("WeaponType"), 3);
+    EXPECT_LT(body().torsoLayerWeight2, 0.1f);
+}
+
+TEST_F(PlayerCharacterTest, AScopedWeaponAimsInFirstPersonAndReturnsToThirdPerson) {
+    rig->thirdPersonActive = true;
+    weapon().fpZoomForTp = true;
+    engine.runFor(1.0);
+    state().zoomed = true;
+    engine.step();
+    EXPECT_FALSE(rig->thirdPersonActive);
+    EXPECT_TRUE(rig->tpScopeState);
+    engine.runFor(0.5);
+    EXPECT_FALSE(look().thirdPerson);
+    EXPECT_TRUE(rig->constantLooking);
+    state().zoomed = false;
+    engine.step();
+    EXPECT_TRUE(rig->thirdPersonActive);
+    EXPECT_FALSE(rig->tpScopeState);
+    engine.runFor(0.5);
+    EXPECT_TRUE(look().thirdPerson);
 }
