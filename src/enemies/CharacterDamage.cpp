@@ -25,6 +25,7 @@
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
+#include "player/WeaponPickup.h"
 #include "weapons/ArrowObject.h"
 #include "weapons/PlayAudioAtPos.h"
 
@@ -367,7 +368,8 @@ void CharacterDamage::Update() {
                 }
                 inst->transform().rotate(gunItemRotation);
                 inst->transform().translate(myTransform->forward() * kGunForward, engine::Space::World);
-                if (gunStayTime > 0.0f) engine::destroy(*inst, gunStayTime);
+                WeaponPickup* pickup = inst->getComponent<WeaponPickup>();
+                if (gunStayTime > 0.0f && pickup) pickup->startRoutine(pickup->DestroyWeapon(gunStayTime));
             }
         }
     }

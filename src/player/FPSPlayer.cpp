@@ -6,6 +6,7 @@
 #include "enemies/AI.h"
 #include "enemies/CharacterDamage.h"
 #include "enemies/LocationDamage.h"
+#include "enemies/NPCRegistry.h"
 #include "enemies/RemoveBody.h"
 #include "foundation/ValuesSaver.h"
 #include "missions/GamePlayManager.h"
@@ -23,6 +24,7 @@
 #include "player/InputControl.h"
 #include "player/PainFade.h"
 #include "player/SmoothMouseLook.h"
+#include "player/WeaponPickup.h"
 #include "weapons/Ironsights.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
@@ -93,6 +95,9 @@ void FPSPlayer::Start() {
     }
     menuDisplayed = false;
     if (engine::GameObject* canvas = canvasObj.get()) canvas->setActive(true);
+    NPCMgrObj = engine::Engine::get().findObject("NPC Manager");
+    if (engine::GameObject* manager = NPCMgrObj.get())
+        NPCRegistryComponent = manager->getComponent<NPCRegistry>();
 
     std::vector<engine::AudioSource*> sources = gameObject().getComponents<engine::AudioSource>();
     if (!sources.empty()) otherfx = sources[0];
@@ -128,7 +133,12 @@ void FPSPlayer::Start() {
         marker->setSprite(hitmarkerReticle);
         if (crosshairEnabled) marker->setColor(hitmarkerColor);
     }
-    if (engine::GameObject* marker = hitmarkerUiObj.get()) marker->setActive(false);
+    if (engine::GameObject* marker = hitmarkerUiObj.get()) {
+        marker->setActive(false);
+        if (!hitmarkerUiRect) hitmarkerUiRect = marker->getComponent<engine::RectTransform>();
+    }
+    if (engine::GameObject* crosshair = crosshairUiObj.get(); crosshair && !crosshairUiRect)
+        crosshairUiRect = crosshair->getComponent<engine::RectTransform>();
     pickupReticleColor.a = 0.95f;
 
     if (healthUiObj) HealthText = healthUiObj->getComponent<::HealthText>();
@@ -178,7 +188,10 @@ void FPSPlayer::ApplyDamage(float damage, engine::Transform* attacker, bool isMe
                 fx->playOneShot(weapon->blockSound, 1.0f);
             if (engine::GameObject* particles = blockParticles.get(); particles && mainCamTransform) {
                 const engine::Transform& cam = mainCamTransform->transform();
-                particles->transform().setPosition(cam.position() + cam.forward() * blockParticlesPos +
+                const CameraControl* rig = CameraControlComponent.get();
+                const float ahead =
+                    blockParticlesPos + (rig && rig->thirdPersonActive ? rig->zoomDistance : 0.0f);
+                particles->transform().setPosition(cam.position() + cam.forward() * ahead +
                                                    transform().up() * 0.5f);
                 for (engine::ParticleSystem* p : particles->getComponentsInChildren<engine::ParticleSystem>())
                     p->emit(Mathf::roundToInt(p->emissionRate));
@@ -371,13 +384,33 @@ void FPSPlayer::useObject(engine::GameObject& target) {
     usePressTime = -8.0f;
 }
 
+AI* FPSPlayer::brainOf(engine::GameObject& target) {
+    if (AI* brain = target.getComponent<AI>()) return brain;
+    const LocationDamage* part = target.getComponent<LocationDamage>();
+    return part ? part->AIComponent.get() : nullptr;
+}
+
+void FPSPlayer::setReticle(engine::Sprite* sprite) {
+    if (engine::Image* image = crosshairUiImage.get()) image->setSprite(sprite);
+}
+
+engine::Sprite* FPSPlayer::usableReticle(const engine::GameObject& target) const {
+    const WeaponPickup* weapon = target.getComponentInParent<WeaponPickup>();
+    if (!weapon) return pickupReticle;
+    if (weapon->weaponPickupReticle) return weapon->weaponPickupReticle;
+    if (useSwapReticle && weapon->replacesCurrent()) return swapReticle;
+    if (weapon->cannotBeTaken()) return noPickupReticle;
+    return pickupReticle;
+}
+
 void FPSPlayer::updateUseRay() {
     InputControl* input = InputComponent.get();
     FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     engine::GameObject* cam = mainCamTransform.get();
     if (!input || !walker || !cam) return;
     const float now = Time::time();
-    if (input->useHold && !useState) {
+    const bool pressed = input->useHold && !useState;
+    if (pressed) {
         usePressTime = now;
         useState = true;
     } else if (!input->useHold && useState) {
@@ -392,36 +425,87 @@ void FPSPlayer::updateUseRay() {
                          (weapons && weapons->switching) || walker->holdingObject ||
                          (walker->canRun && walker->inputY != 0.0f) || now - walker->sprintStopTime < 0.4f;
     canBackstab = false;
-    if (!blocked) {
-        engine::RaycastHit hit;
-        const float reach = reachDistance + walker->playerHeightMod;
-        if (engine::Physics::raycast(cam->transform().position(), aimDirection(), hit, reach, rayMask)) {
-            engine::GameObject* target = hit.gameObject();
-            if (target && target->layer() == 13 && weapon && weapon->meleeSwingDelay > 0.0f) {
-                AI* brain = target->getComponent<AI>();
-                if (!brain) {
-                    if (const LocationDamage* part = target->getComponent<LocationDamage>())
-                        brain = part->AIComponent.get();
-                }
-                const CharacterDamage* body = brain ? brain->CharacterDamageComponent.get() : nullptr;
-                canBackstab = brain && body && brain->playerIsBehind && body->hitPoints > 0.0f;
-            } else if (target && target->compareTag("Usable")) {
-                if (input->useHold && now - usePressTime < 0.4f && !objToPickup) objToPickup = hit.collider();
-                if (!input->useHold && now - usePressTime < 0.4f && objToPickup.get() == hit.collider()) {
-                    useObject(*target);
-                    walker->cancelSprint = true;
-                    objToPickup = nullptr;
-                }
-                if (engine::Image* image = crosshairUiImage.get()) image->setSprite(pickupReticle);
+    if (blocked) {
+        setReticle(aimingReticle);
+        pickUpBtnState = !input->useHold;
+        return;
+    }
+    const engine::Transform& view = cam->transform();
+    engine::Vector3 from = view.position();
+    if (CameraControl* rig = CameraControlComponent.get(); rig && rig->thirdPersonActive)
+        from += view.forward() * (rig->zoomDistance + 0.5f);
+    engine::RaycastHit hit;
+    const float reach = reachDistance + walker->playerHeightMod;
+    engine::GameObject* target =
+        engine::Physics::raycast(from, aimDirection(), hit, reach, rayMask) ? hit.gameObject() : nullptr;
+    AI* npc = target && target->layer() == 13 ? brainOf(*target) : nullptr;
+    AIComponent = npc;
+    if (npc && weapon && weapon->meleeSwingDelay > 0.0f) {
+        const CharacterDamage* body = npc->CharacterDamageComponent.get();
+        canBackstab = npc->playerIsBehind && body && body->hitPoints > 0.0f;
+    }
+    if (target && target->compareTag("Usable")) {
+        if (input->useHold && now - usePressTime < 0.4f && !objToPickup) objToPickup = hit.collider();
+        if (!input->useHold && now - usePressTime < 0.4f && objToPickup.get() == hit.collider()) {
+            useObject(*target);
+            walker->cancelSprint = true;
+            objToPickup = nullptr;
+        }
+        pickupTex = usableReticle(*target);
+        setReticle(pickupTex);
+    } else if (npc && npc->factionNum == 1 && npc->followOnUse && npc->enabled()) {
+        // A friendly character: use tells it to follow or to stay.
+        setReticle(pickupReticle);
+        if (pressed) {
+            npc->CommandNPC();
+            walker->cancelSprint = true;
+        }
+    } else {
+        setReticle(aimingReticle);
+        if (!target && input->useHold && now - moveCommandedTime > 0.5f) {
+            // Use held toward open ground sends the following characters there.
+            engine::RaycastHit ground;
+            if (engine::Physics::raycast(from, aimDirection(), ground, 500.0f, rayMask) &&
+                ground.gameObject() && ground.gameObject()->layer() == 0) {
+                moveCommandedTime = now;
+                if (NPCRegistry* registry = NPCRegistryComponent.get())
+                    registry->MoveFolowingNpcs(ground.point);
             }
-        } else if (engine::Image* image = crosshairUiImage.get()) {
-            image->setSprite(aimingReticle);
         }
     }
     pickUpBtnState = !input->useHold;
 }
 
+void FPSPlayer::placeCrosshair() {
+    engine::Camera* camera = mainCamTransform ? mainCamTransform->getComponent<engine::Camera>() : nullptr;
+    if (!camera) return;
+    camCrosshairPos = engine::Vector3(0.5f, 0.5f, 0.0f);
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    if ((dzAiming || raycastCrosshair) && weapon && !weapon->unarmed) {
+        const engine::Vector3 aim = weapon->weaponLookDirection.sqrMagnitude() > 0.0f
+                                        ? weapon->weaponLookDirection.normalized()
+                                        : aimDirection();
+        engine::RaycastHit hit;
+        engine::Vector3 point;
+        if (engine::Physics::raycast(camera->transform().position(), aim, hit, 100.0f, rayMask)) {
+            point = hit.point;
+        } else {
+            const WeaponPivot* pivot = WeaponPivotComponent.get();
+            const engine::Transform& from = pivot ? pivot->transform() : camera->transform();
+            point = from.position() + from.forward() * 200.0f;
+        }
+        camCrosshairPos = camera->worldToViewportPoint(point);
+    }
+    const engine::Vector2 screen(camCrosshairPos.x * static_cast<float>(camera->pixelWidth()),
+                                 camCrosshairPos.y * static_cast<float>(camera->pixelHeight()));
+    if (engine::RectTransform* rect = crosshairUiRect.get()) rect->setScreenPosition(screen);
+    if (engine::RectTransform* rect = hitmarkerUiRect.get()) rect->setScreenPosition(screen);
+    if (engine::Image* marker = hitmarkerUiImage.get())
+        marker->setColor({hitmarkerColor.r, hitmarkerColor.g, hitmarkerColor.b, 0.7f});
+}
+
 void FPSPlayer::LateUpdate() {
+    placeCrosshair();
     InputControl* input = InputComponent.get();
     engine::GameObject* cam = mainCamTransform.get();
     if (!input || !cam) return;
@@ -449,7 +533,11 @@ void FPSPlayer::LateUpdate() {
         }
         return;
     }
-    if (target->compareTag("Usable") && hit.distance <= static_cast<float>(injectionDistance)) {
+    // A weapon that would take the place of one carried is swapped only by a use press: looking at it is
+    // not enough, or the gun thrown down for it would be taken back at once.
+    const WeaponPickup* swap = target->getComponentInParent<WeaponPickup>();
+    if (target->compareTag("Usable") && hit.distance <= static_cast<float>(injectionDistance) &&
+        !(swap && swap->weaponItReplaces())) {
         useObject(*target);
         objToPickup = nullptr;
         input->PixckUpObject();

@@ -1,7 +1,8 @@
 #pragma once
 // The player's state, beside the input record and the walker on the player object: hit points and their
 // readouts, every kind of damage and its reaction (block, pain flash, pain sound, camera kick), death,
-// healing and regeneration, bullet time, the aim-down-sights state and the hit marker.
+// healing and regeneration, bullet time, the aim-down-sights state, the crosshair and the hit marker, and the
+// use ray (pickups, orders to friendly characters) with the automatic aim check.
 
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 class Ironsights;
@@ -32,6 +34,8 @@ class CameraControl;
 class PainFade;
 class HealthText;
 class LevelLoadFade;
+class NPCRegistry;
+class AI;
 
 class FPSPlayer : public engine::Component {
   public:
@@ -121,6 +125,7 @@ class FPSPlayer : public engine::Component {
     engine::Sprite* pickupReticle = nullptr;
     engine::Sprite* swapReticle = nullptr;
     engine::Sprite* noPickupReticle = nullptr;
+    engine::Sprite* pickupTex = nullptr;  // the icon chosen for the usable object in reach
     engine::Color pickupReticleColor = engine::Color::white();
     engine::Color reticleColor = engine::Color::white();
     engine::Color initialReticleColor = engine::Color::white();
@@ -129,7 +134,10 @@ class FPSPlayer : public engine::Component {
     engine::Ref<engine::Image> crosshairUiImage;
     engine::Ref<engine::GameObject> hitmarkerUiObj;
     engine::Ref<engine::Image> hitmarkerUiImage;
-    bool raycastCrosshair = false;
+    engine::Ref<engine::RectTransform> crosshairUiRect;
+    engine::Ref<engine::RectTransform> hitmarkerUiRect;
+    engine::Vector3 camCrosshairPos{0.5f, 0.5f, 0.0f};  // viewport position of the crosshair
+    bool raycastCrosshair = false;  // place the crosshair where the weapon's aim meets the world
     float hitTime = -10.0f;
     bool hitMarkerState = false;
     bool dzAiming = false;
@@ -143,6 +151,7 @@ class FPSPlayer : public engine::Component {
     float usePressTime = 0.0f;
     float useReleaseTime = -8.0f;
     bool pickUpBtnState = true;
+    float moveCommandedTime = 0.0f;  // the last group move order to the following characters
 
     // ---- other ---------------------------------------------------------------------------------------
     bool restarting = false;
@@ -163,6 +172,9 @@ class FPSPlayer : public engine::Component {
     engine::Ref<WeaponEffects> WeaponEffectsComponent;
     engine::Ref<WeaponPivot> WeaponPivotComponent;
     engine::Ref<CameraControl> CameraControlComponent;
+    engine::Ref<NPCRegistry> NPCRegistryComponent;
+    engine::Ref<AI> AIComponent;  // the character the use ray last tested
+    engine::Ref<engine::GameObject> NPCMgrObj;
     engine::Ref<engine::GameObject> mainCamTransform;  // the main camera, for its placement
     engine::Ref<engine::GameObject> weaponObj;
     engine::Ref<engine::GameObject> canvasObj;
@@ -200,6 +212,13 @@ class FPSPlayer : public engine::Component {
     void updateZoomState();
     void updateHitMarker();
     void updateCrosshair();
+    // After every frame's updates: the crosshair and hit marker sit at camCrosshairPos.
+    void placeCrosshair();
+    void setReticle(engine::Sprite* sprite);
+    // The reticle for a usable object in reach.
+    engine::Sprite* usableReticle(const engine::GameObject& target) const;
+    // The brain of a character hit by a ray (on the hit part or the one its body part points to).
+    static AI* brainOf(engine::GameObject& target);
     void updateUseRay();
     void useObject(engine::GameObject& target);
     void fadeScreen(float length, bool fadeIn);

@@ -46,6 +46,42 @@ WeaponBehavior* weaponNumbered(PlayerWeapons* weapons, int weaponNumber) {
     return nullptr;
 }
 
+WeaponBehavior* weaponToGiveUp(PlayerWeapons& weapons) {
+    const auto mayGo = [](const WeaponBehavior* w) {
+        return w && w->haveWeapon && w->droppable && !w->unarmed;
+    };
+    WeaponBehavior* current = weapons.CurrentWeaponBehaviorComponent.get();
+    if (mayGo(current)) return current;
+    const int count = static_cast<int>(weapons.weaponOrder.size());
+    const auto at = [&](int slot) -> WeaponBehavior* {
+        const auto& w = weapons.weaponOrder[static_cast<std::size_t>(slot)];
+        return w ? w->getComponent<WeaponBehavior>() : nullptr;
+    };
+    for (int slot = weapons.currentWeapon + 1; slot < count; ++slot)
+        if (WeaponBehavior* w = at(slot); mayGo(w)) return w;
+    for (int slot = 0; slot < count; ++slot)
+        if (WeaponBehavior* w = at(slot); mayGo(w)) return w;
+    return nullptr;
+}
+
+void giveWeapon(PlayerWeapons& weapons, WeaponBehavior& weapon, bool removeOnUse) {
+    if (weapons.totalWeapons == weapons.maxWeapons && weapon.addsToTotalWeaps) {
+        if (WeaponBehavior* old = weaponToGiveUp(weapons)) {
+            const bool inHand = old == weapons.CurrentWeaponBehaviorComponent.get();
+            if (removeOnUse && !weapon.dropWillDupe && !(inHand && old->dropWillDupe)) {
+                weapons.DropWeapon(old->weaponNumber);
+            } else {
+                old->haveWeapon = false;
+                old->dropWillDupe = false;
+            }
+        }
+    }
+    weapon.haveWeapon = true;
+    weapon.dropWillDupe = !removeOnUse;
+    weapons.startRoutine(weapons.SelectWeapon(weapon.weaponNumber));
+    weapons.UpdateTotalWeapons();
+}
+
 void ignorePlayer(engine::GameObject& pickup) {
     CameraControl* r = rig();
     if (!r || !r->playerObj || !r->playerObj->activeInHierarchy()) return;

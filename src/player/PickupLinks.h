@@ -22,6 +22,13 @@ FPSPlayer* player();
 PlayerWeapons* arsenal();
 // The arsenal's weapon whose weaponNumber is that number, or null.
 WeaponBehavior* weaponNumbered(PlayerWeapons* weapons, int weaponNumber);
+// The weapon a full arsenal gives up for a new one: the one in hand when it may be dropped, else the first
+// owned droppable weapon above it, then from slot 0; null when none may go.
+WeaponBehavior* weaponToGiveUp(PlayerWeapons& weapons);
+// Gives a weapon that is not owned: a full arsenal first gives one up (thrown down as its pickup when the
+// new weapon's pickup goes away on use, else only no longer owned); then the new weapon is owned, selected
+// and counted.
+void giveWeapon(PlayerWeapons& weapons, WeaponBehavior& weapon, bool removeOnUse);
 // The pickup's colliders stop colliding with the player's body, so the player walks through it.
 void ignorePlayer(engine::GameObject& pickup);
 // Plays a pickup sound at the pickup (positional, pitch 1, heard from 1 to 500 m).

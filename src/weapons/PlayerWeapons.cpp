@@ -7,6 +7,8 @@
 #include "foundation/currentSceneChangeDetails.h"
 #include "missions/GamePlayManager.h"
 #include "platform/core/Log.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Engine.h"
@@ -336,6 +338,42 @@ int PlayerWeapons::numberSelection() const {
     return -1;
 }
 
+void PlayerWeapons::DropWeapon(int slot) {
+    WeaponBehavior* weapon = record(slot);
+    if (!weapon || !weapon->haveWeapon) return;
+    weapon->haveWeapon = false;
+    std::vector<engine::AudioSource*> sources = gameObject().getComponents<engine::AudioSource>();
+    if (sources.size() > 1) sources[1]->stop();
+    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    const float strength = !walker                 ? 4.0f
+                           : walker->inputY > 0.0f ? 8.0f
+                           : walker->inputY < 0.0f ? 2.0f
+                                                   : 4.0f;
+    if (currentWeapon != kUnarmedSlot && currentWeapon != backupWeapon) dropWeapon = true;
+    UpdateTotalWeapons();
+    engine::Camera* cam = engine::Camera::main();
+    engine::GameObject* player = playerObj.get();
+    if (weapon->weaponDropObj && cam && player) {
+        const engine::Transform& body = player->transform();
+        const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+        const engine::Vector3 from = thirdPerson ? body.position() : cam->transform().position();
+        engine::GameObject* dropped = engine::instantiate(
+            *weapon->weaponDropObj, from + body.forward() * 0.25f - engine::Vector3::up() * 0.25f,
+            cam->transform().rotation());
+        if (engine::Rigidbody* rb = dropped ? dropped->getComponent<engine::Rigidbody>() : nullptr) {
+            rb->addForce(body.forward() * strength, engine::ForceMode::Impulse);
+            const auto spin = [] { return engine::Random::value() < 0.5f ? -kDropTorque : kDropTorque; };
+            rb->addRelativeTorque(engine::Vector3::up() * spin(), engine::ForceMode::Impulse);
+            rb->addRelativeTorque(engine::Vector3::right() * spin(), engine::ForceMode::Impulse);
+        }
+    }
+    if (totalWeapons == 0 && currentWeapon != kUnarmedSlot && currentWeapon != backupWeapon) {
+        const FPSPlayer* state = FPSPlayerComponent.get();
+        const bool backup = owned(backupWeapon) && state && state->hitPoints > 1.0f;
+        startRoutine(SelectWeapon(backup ? backupWeapon : kUnarmedSlot));
+    }
+}
+
 void PlayerWeapons::Update() {
     const float now = Time::time();
     const InputControl* input = InputComponent.get();
@@ -365,6 +403,12 @@ void PlayerWeapons::Update() {
         (!(current && current->shooting) || (player && player->hitPoints < 1.0f)) && !walker->holdingObject &&
         !sprintSwitching && !offhandThrowActive) {
         const bool rotating = CameraControlComponent && CameraControlComponent->rotating;
+        if (WeaponBehavior* held = CurrentWeaponBehaviorComponent.get()) {
+            if ((input->dropPress || input->xboxDpadDownPress) && currentWeapon != kUnarmedSlot &&
+                !pullGrenadeState && !walker->canRun && held->droppable && !held->dropWillDupe)
+                DropWeapon(currentWeapon);
+            if (player && player->hitPoints < 1.0f) held->droppable = true;
+        }
         if ((input->mouseWheel < 0.0f && !rotating) || input->selectPrevPress || input->xboxDpadLeftPress) {
             selectPrevious();
         } else if ((input->mouseWheel > 0.0f && !rotating) || input->selectNextPress ||

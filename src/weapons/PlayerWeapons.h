@@ -33,6 +33,7 @@ class PlayerWeapons : public engine::Component {
     static constexpr float kSwitchTime = 0.87f;
     static constexpr float kInjectionTimeScale = 0.5f;
     static constexpr float kGrenadeStoreDelay = 2.0f;  // a throw is stored this long after it
+    static constexpr float kDropTorque = 7.0f;         // spin of a thrown weapon about its up and right axes
 
     // ---- references ----------------------------------------------------------------------------------
     engine::Ref<engine::GameObject> playerObj;
@@ -99,6 +100,8 @@ class PlayerWeapons : public engine::Component {
     void UpdateTotalWeapons();
     // Stores the grenade count `time` seconds after a throw.
     engine::Routine UpdateGrenades(float time);
+    // Gives up an owned weapon: it is thrown ahead of the player as its pickup (weaponDropObj).
+    void DropWeapon(int slot);
 
     // ---- lifecycle -----------------------------------------------------------------------------------
     // Takes the first weapon's record so the rig runs before the arsenal starts.

@@ -20,6 +20,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
@@ -42,7 +43,9 @@ class WeaponBehavior : public engine::Component {
     bool unarmed = false;
     bool cycleSelect = true;
     bool droppable = true;
+    bool dropWillDupe = false;  // a drop is refused (the weapon came from a pickup that stays)
     bool addsToTotalWeaps = true;
+    const engine::ObjectTemplate* weaponDropObj = nullptr;  // the pickup thrown into the world on a drop
     bool isWeaponSniper = false;
     bool PistolSprintAnim = false;
     bool nonReloadWeapon = false;

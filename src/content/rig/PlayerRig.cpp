@@ -23,6 +23,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SharedMaterials.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/ui/Image.h"
@@ -67,6 +68,11 @@ GameObject& child(GameObject& parent, std::string name, Vector3 localPosition = 
     GameObject& go = engine::Engine::get().createObject(std::move(name), &parent.transform());
     go.transform().setLocalPosition(localPosition);
     return go;
+}
+
+engine::Sprite* reticle(std::string_view name) {
+    if (engine::Sprite* found = engine::Sprite::find(name)) return found;
+    return &engine::Sprite::create(std::string(name), 64, 64);
 }
 
 void buildPlayer(GameObject& player) {
@@ -116,6 +122,11 @@ void buildPlayer(GameObject& player) {
     state.enterBulletTimeFx = rigClip("pl/bullet_time_in");
     state.exitBulletTimeFx = rigClip("pl/bullet_time_out");
     state.hitMarker = rigClip("pl/hit_marker");
+    state.aimingReticle = reticle("ui/reticle/aim");
+    state.hitmarkerReticle = reticle("ui/reticle/hit");
+    state.pickupReticle = reticle("ui/reticle/pickup");
+    state.swapReticle = reticle("ui/reticle/swap");
+    state.noPickupReticle = reticle("ui/reticle/no_pickup");
 }
 
 void addFootsteps(GameObject& pivot) {
@@ -289,6 +300,13 @@ void buildWeapon(GameObject& parent, int slot) {
         behavior.cycleSelect = slot < 14;
         fillOtherSlot(behavior, slot);
     }
+    // The hands, the grenades, the reserved slots and the injection are not weapons one carries or drops.
+    if (slot == 0 || slot >= 14) {
+        behavior.droppable = false;
+        behavior.addsToTotalWeaps = false;
+    } else {
+        behavior.weaponDropObj = engine::Resources::load("Pickup/Weapon_" + std::to_string(slot));
+    }
     if (slot == 0) weapon.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
     auto& animator = weapon.addComponent<engine::Animator>();
     GameObject& model = child(weapon, "Model");
@@ -342,6 +360,7 @@ void buildRig(GameObject& root) {
     GameObject* mainCamera = nullptr;
     GameObject& pivot = buildLookPivot(root, player, mainCamera);
     GameObject& holder = buildWeaponHolder(root, pivot);
+    player.getComponent<FPSPlayer>()->blockParticles = &makeBlockParticles(root);
     GameObject& bodyModel = buildBodyModel(root, holder);
 
     auto& rig = *mainCamera->getComponent<CameraControl>();

@@ -248,6 +248,10 @@ engine::AnimatorController& firstPersonBodyController() {
     return controller;
 }
 
+GameObject& makeBlockParticles(GameObject& rigRoot) {
+    return effectObject(rigRoot, "FX/Block", 12.0f);
+}
+
 void fillWeaponEffects(GameObject& rigRoot, WeaponEffects& effects) {
     GameObject& root = engine::Engine::get().createObject("ImpactEffects", &rigRoot.transform());
     effects.dirtImpact = &effectObject(root, "FX/Impact_Dirt", 8.0f);

@@ -38,6 +38,9 @@ engine::AnimatorController& firstPersonBodyController();
 // children of `rigRoot`, so they become scene roots when the rig's root dissolves.
 void fillWeaponEffects(engine::GameObject& rigRoot, WeaponEffects& effects);
 
+// "FX/Block", the sparks shown where a block stops a hit, made as a child of `rigRoot` like the impacts.
+engine::GameObject& makeBlockParticles(engine::GameObject& rigRoot);
+
 // "Pool/Sound", "Pool/Mark_<surface>", "Pool/Shell_<kind>" and "Pool/Arrow".
 void registerPoolTemplates();
 // The 21 entries of the gameplay scene's pool registry.

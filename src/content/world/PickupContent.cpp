@@ -4,6 +4,7 @@
 
 #include "content/rig/RigAssets.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "player/AmmoPickup.h"
@@ -11,11 +12,15 @@
 #include "player/FoodPickup.h"
 #include "player/GemPickup.h"
 #include "player/HealthPickup.h"
+#include "player/TryWeapon.h"
+#include "player/WeaponPickup.h"
 
 namespace {
 
 constexpr int kFirstFirearm = 1;
 constexpr int kLastFirearm = 10;
+// The last slot a weapon pickup exists for: the launcher, the crossbow and the machete follow the firearms.
+constexpr int kLastPickupWeapon = 13;
 // The other slots that take ammunition: the grenade launcher, the crossbow and the grenades.
 constexpr int kOtherAmmoSlots[] = {11, 12, 14};
 
@@ -37,6 +42,19 @@ void ammo(int slot) {
                                 p.weaponNumber = slot;
                                 p.ammoToAdd = slot <= kLastFirearm ? 12 : 2;
                                 p.pickupSound = rigClip("pickup/ammo");
+                                p.fullSound = rigClip("pickup/full");
+                            }});
+}
+
+// A weapon lying in the world: placed in a level, or thrown down when the player gives it up, so it has a
+// body of its own.
+void weapon(int slot) {
+    engine::Resources::add({"Pickup/Weapon_" + std::to_string(slot), true, [slot](engine::GameObject& root) {
+                                body(root);
+                                root.addComponent<engine::Rigidbody>().setMass(2.0f);
+                                auto& p = root.addComponent<WeaponPickup>();
+                                p.weaponNumber = slot;
+                                p.pickupSound = rigClip("pickup/weapon");
                                 p.fullSound = rigClip("pickup/full");
                             }});
 }
@@ -65,6 +83,11 @@ void registerPickupTemplates() {
     });
     for (int slot = kFirstFirearm; slot <= kLastFirearm; ++slot) ammo(slot);
     for (int slot : kOtherAmmoSlots) ammo(slot);
+    for (int slot = kFirstFirearm; slot <= kLastPickupWeapon; ++slot) weapon(slot);
+    add("Pickup/TryWeapon", [](engine::GameObject& root) {
+        body(root);
+        root.addComponent<TryWeapon>();
+    });
     add("Pickup/Food", [](engine::GameObject& root) {
         body(root);
         auto& p = root.addComponent<FoodPickup>();
