@@ -299,7 +299,8 @@ bool PhysicsWorld::sweep(const Vector3& a, const Vector3& b, float radius, const
     const btTransform start(rot, bt(mid));
     const btTransform end(rot, bt(mid + dir * length));
     SweepCollector cb(static_cast<std::uint32_t>(q.layerMask), impl_->hitTriggers(q.triggers));
-    impl_->castShape(*shape, start, end, cb.mask, cb.triggers, cb);
+    const btVector3 capA = segment > 1e-6f ? bt(a) : bt(mid), capB = segment > 1e-6f ? bt(b) : bt(mid);
+    impl_->castShape(*shape, start, end, capA, capB, radius, cb.mask, cb.triggers, cb);
     if (!cb.best) return false;
     if (hit)
         *hit = impl_->makeHit(*cb.best, cb.point, cb.normal,
@@ -413,16 +414,43 @@ void PhysicsWorld::Impl::castRay(const btVector3& from, const btVector3& to, std
 }
 
 void PhysicsWorld::Impl::castShape(const btConvexShape& shape, const btTransform& start,
-                                   const btTransform& end, std::uint32_t mask, bool triggers,
+                                   const btTransform& end, const btVector3& a, const btVector3& b,
+                                   btScalar radius, std::uint32_t mask, bool triggers,
                                    btCollisionWorld::ConvexResultCallback& cb) {
     btVector3 mn, mx;
     shape.getAabb(start, mn, mx);
     const btVector3 grow = (mx - mn) * btScalar(0.5);
     const btVector3 from = (mn + mx) * btScalar(0.5);
-    const btVector3 to = from + (end.getOrigin() - start.getOrigin());
+    const btVector3 move = end.getOrigin() - start.getOrigin();
+    const btVector3 to = from + move;
+    // One primitive shape, exactly; `child` names a compound's part.
+    auto exact = [&](btCollisionObject* o, const btCollisionShape& s, const btTransform& pose, int child) {
+        btScalar f;
+        btVector3 point, normal;
+        if (!sweepPrimitive(s, pose, a, b, radius, move, cb.m_closestHitFraction, f, point, normal)) return;
+        btCollisionWorld::LocalShapeInfo info{-1, child};
+        btCollisionWorld::LocalConvexResult r(o, child >= 0 ? &info : nullptr, normal, point, f);
+        cb.addSingleResult(r, true);
+    };
     auto test = [&](btCollisionObject* o) {
-        btCollisionWorld::objectQuerySingle(&shape, start, end, o, o->getCollisionShape(),
-                                            o->getWorldTransform(), cb, 0);
+        const btCollisionShape* s = o->getCollisionShape();
+        if (isPrimitive(*s)) {
+            exact(o, *s, o->getWorldTransform(), -1);
+            return;
+        }
+        if (s->isCompound() && o->getUserIndex() == kBody) {
+            const auto* cs = static_cast<const btCompoundShape*>(s);
+            bool primitives = true;
+            for (int i = 0; i < cs->getNumChildShapes() && primitives; ++i)
+                primitives = isPrimitive(*cs->getChildShape(i));
+            if (primitives) {
+                const btTransform& x = o->getWorldTransform();
+                for (int i = 0; i < cs->getNumChildShapes(); ++i)
+                    exact(o, *cs->getChildShape(i), x * cs->getChildTransform(i), i);
+                return;
+            }
+        }
+        btCollisionWorld::objectQuerySingle(&shape, start, end, o, s, o->getWorldTransform(), cb, 0);
     };
     staticTree.segment(from, to, grow, mask, triggers, cb.m_closestHitFraction,
                        [&](const StaticQueryTree::Item& it) { test(it.object); });

@@ -282,8 +282,11 @@ struct PhysicsWorld::Impl {
     // A ray or a convex shape's sweep against the candidates, through the callback's rules.
     void castRay(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers,
                  btCollisionWorld::RayResultCallback& cb);
+    // The sphere or capsule (core from a to b, grown by radius; `shape` at `start` is the same) moving
+    // to `end`: exact against the primitives, Bullet's sweep against the other shapes.
     void castShape(const btConvexShape& shape, const btTransform& start, const btTransform& end,
-                   std::uint32_t mask, bool triggers, btCollisionWorld::ConvexResultCallback& cb);
+                   const btVector3& a, const btVector3& b, btScalar radius, std::uint32_t mask, bool triggers,
+                   btCollisionWorld::ConvexResultCallback& cb);
     // The objects whose bounds touch the box: f(const btCollisionObject*).
     template <class F>
     void overlapBox(const btVector3& min, const btVector3& max, std::uint32_t mask, bool triggers, F&& f);

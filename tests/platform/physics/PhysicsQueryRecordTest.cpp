@@ -1,12 +1,15 @@
 // Every query kind on a fixed random scene of boxes, spheres and capsules (rotated, offset, on several
-// layers, triggers among them, some moving with bodies), against the results recorded when the queries
-// ran on Bullet's own ray and sweep tests. Faster query code must find the same colliders in the same
-// order, with the same points, normals and distances: no rule may change.
+// layers, triggers among them, some moving with bodies), against the results recorded before. Faster query
+// code must find the same colliders in the same order, with the same points, normals and distances: no
+// rule may change.
 //
-// Rays are now exact against the primitives, where Bullet's convex cast stopped within about 2 cm of the
-// surface of round shapes. For rays the recorded values therefore hold to that tolerance, and the exact
-// surface to 1e-4: each hit point lies on its collider's surface, its normal is the surface normal
-// there, and its distance is the distance from the ray's origin.
+// Rays and sweeps are exact against the primitives, and the record holds those exact results. (It first
+// held Bullet's: its convex casts stopped up to 2 cm short of round shapes, rounded the boxes' edges by
+// their 4 cm margin, and missed a few grazing touches, five sweeps of some 430 hitting a farther collider or
+// none.) Each hit is also checked against the geometry to 1e-4: a ray's point lies on its collider's
+// surface with the surface normal there and the distance from the origin; a sweep's point lies on its
+// collider's surface and on the swept shape's surface where it has travelled the hit's distance, with the
+// normal from the point toward the shape's core.
 //
 // To record afresh (only after a deliberate rule change): DH_RECORD_PHYSICS_QUERIES=<file> runs the
 // queries and writes the table that PhysicsQueryRecord.inc holds.
@@ -139,14 +142,11 @@ QueryTriggerInteraction triggersFor(Lcg& r) {
     return t[r.pick(3)];
 }
 
-// How far a ray's hit lies off its collider's surface: the point's distance from the surface, the normal's
-// difference from the surface normal there, and the distance's difference from the travelled length.
-float surfaceError(const Collider& c, const Vector3& origin, const RaycastHit& h) {
-    const Vector3 p = h.point;
+// How far a point lies off the collider's surface, and the surface normal there (`normal`).
+float offSurface(const Collider& c, const Vector3& p, Vector3& normal) {
     const Vector3 s = c.transform().lossyScale();
     const Vector3 abs(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
-    float err = std::fabs(Vector3::distance(origin, p) - h.distance);
-    Vector3 normal;
+    float err = 0.0f;
     if (const auto* b = dynamic_cast<const BoxCollider*>(&c)) {
         const Quaternion r = c.shapeWorldRotation();
         const Vector3 local = Quaternion::inverse(r) * (p - c.shapeWorldPosition());
@@ -181,14 +181,41 @@ float surfaceError(const Collider& c, const Vector3& origin, const RaycastHit& h
         err = std::max(err, std::fabs(Vector3::distance(p, q) - radius));
         normal = (p - q).normalized();
     }
-    return std::max(err, Vector3::distance(normal, h.normal));
+    return err;
+}
+
+// How far a ray's hit lies off its collider's surface: the point's distance from the surface, the normal's
+// difference from the surface normal there, and the distance's difference from the travelled length.
+float surfaceError(const Collider& c, const Vector3& origin, const RaycastHit& h) {
+    Vector3 normal;
+    const float err = offSurface(c, h.point, normal);
+    return std::max({err, std::fabs(Vector3::distance(origin, h.point) - h.distance),
+                     Vector3::distance(normal, h.normal)});
+}
+
+// How far a sweep's hit is from the swept capsule (cap centres a and b, a sphere when they meet) touching
+// its collider there: the point off the collider's surface, off the capsule's surface once it has travelled
+// the hit's distance, and the normal off the line from the point to the capsule's core.
+float sweepError(const Collider& c, const Vector3& a, const Vector3& b, float radius, const Vector3& dir,
+                 const RaycastHit& h) {
+    Vector3 normal;
+    float err = offSurface(c, h.point, normal);
+    const Vector3 a1 = a + dir * h.distance, b1 = b + dir * h.distance;
+    const Vector3 ab = b1 - a1;
+    const float t = ab.sqrMagnitude() > 0
+                        ? std::clamp(Vector3::dot(h.point - a1, ab) / ab.sqrMagnitude(), 0.0f, 1.0f)
+                        : 0.0f;
+    const Vector3 core = a1 + ab * t;
+    err = std::max(err, std::fabs(Vector3::distance(core, h.point) - radius));
+    return std::max(err, Vector3::distance((core - h.point).normalized(), h.normal));
 }
 
 // Runs every query kind from one stream of random inputs and lists what each found; `rayError` gets the
 // largest surfaceError of the ray hits.
-std::vector<Row> runQueries(Scene& s, float& rayError) {
+std::vector<Row> runQueries(Scene& s, float& rayError, float& sweepWorst) {
     std::vector<Row> rows;
     rayError = 0.0f;
+    sweepWorst = 0.0f;
     Lcg r(77);
     auto add = [&](int q, int kind, const RaycastHit* h, bool found) {
         Row row{q, kind, found ? s.indexOf(h ? h->collider() : nullptr) : -1, 0, 0, 0, 0, 0, 0, 0};
@@ -238,13 +265,23 @@ std::vector<Row> runQueries(Scene& s, float& rayError) {
                 }
                 break;
             }
-            case SphereCast:
-                add(q, kind, &hit, Physics::sphereCast(origin, radius, dir, hit, length, mask, triggers));
+            case SphereCast: {
+                const bool found = Physics::sphereCast(origin, radius, dir, hit, length, mask, triggers);
+                add(q, kind, &hit, found);
+                if (found)
+                    sweepWorst =
+                        std::max(sweepWorst, sweepError(*hit.collider(), origin, origin, radius, dir, hit));
                 break;
-            case CapsuleCast:
-                add(q, kind, &hit,
-                    Physics::capsuleCast(origin, other, radius, dir, hit, length, mask, triggers));
+            }
+            case CapsuleCast: {
+                const bool found =
+                    Physics::capsuleCast(origin, other, radius, dir, hit, length, mask, triggers);
+                add(q, kind, &hit, found);
+                if (found)
+                    sweepWorst =
+                        std::max(sweepWorst, sweepError(*hit.collider(), origin, other, radius, dir, hit));
                 break;
+            }
             case Overlap: {
                 const auto found = Physics::overlapSphere(origin, radius * 2.0f, mask, triggers);
                 if (found.empty()) add(q, kind, nullptr, false);
@@ -278,8 +315,8 @@ std::string describe(const Row& r) {
 
 TEST(PhysicsQueryRecordTest, EveryQueryKindFindsWhatItFoundBefore) {
     Scene scene;
-    float rayError = 0.0f;
-    const std::vector<Row> rows = runQueries(scene, rayError);
+    float rayError = 0.0f, sweepWorst = 0.0f;
+    const std::vector<Row> rows = runQueries(scene, rayError, sweepWorst);
     if (const char* path = std::getenv("DH_RECORD_PHYSICS_QUERIES")) {
         std::FILE* f = std::fopen(path, "w");
         ASSERT_NE(f, nullptr) << path;
@@ -300,10 +337,7 @@ TEST(PhysicsQueryRecordTest, EveryQueryKindFindsWhatItFoundBefore) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& a = rows[i];
         const Row& b = kRecorded[i];
-        // Bullet's convex cast of a ray ended within this of the surface; a normal there within this.
-        const bool ray = a.kind == Ray || a.kind == RayAll;
-        const float at = ray ? 0.03f : 1e-4f;
-        const float facing = ray ? 0.1f : 1e-4f;
+        const float at = 1e-4f, facing = 1e-4f;
         const bool same = a.query == b.query && a.kind == b.kind && a.collider == b.collider &&
                           std::fabs(a.px - b.px) <= at && std::fabs(a.py - b.py) <= at &&
                           std::fabs(a.pz - b.pz) <= at && std::fabs(a.nx - b.nx) <= facing &&
@@ -315,4 +349,5 @@ TEST(PhysicsQueryRecordTest, EveryQueryKindFindsWhatItFoundBefore) {
     // The scene is dense enough that most kinds hit something.
     EXPECT_GT(hits, 300);
     EXPECT_LT(rayError, 1e-4f);
+    EXPECT_LT(sweepWorst, 1e-4f);
 }

@@ -153,6 +153,54 @@ TEST_F(Corridor, SweepsReportTravelAndSkipWhatTheyStartIn) {
     EXPECT_FALSE(Physics::capsuleCast({-1, 0, 0}, {1, 0, 0}, 0.3f, {0, 0, 1}, 100.0f, LayerMask::layer(5)));
 }
 
+TEST(PhysicsQueries, SweepsTouchBoxEdgesAndCornersExactly) {
+    // A 2 m cube at the origin, turned a quarter around y (the same box): spheres and capsules swept along
+    // +x from x = -5 meet its faces, edges and corners where the geometry says, and a sweep passing just
+    // clear of an edge misses.
+    Engine e(EngineOptions::atFrameTime(kStep));
+    BoxCollider& cube = box(e, "cube", {0, 0, 0}, {2, 2, 2});
+    cube.transform().setRotation(Quaternion::euler(0, 90, 0));
+    struct Case {
+        const char* what;
+        Vector3 a, b;  // cap centres (a sphere when equal)
+        float radius;
+        bool hits;
+        float distance;
+        Vector3 point;
+    };
+    const float edge = std::sqrt(0.25f - 0.04f), corner = std::sqrt(0.25f - 0.08f);
+    const Case cases[] = {
+        {"sphere on the face", {-5, 0.3f, 0.2f}, {-5, 0.3f, 0.2f}, 0.5f, true, 3.5f, {-1, 0.3f, 0.2f}},
+        {"sphere on the top edge", {-5, 1.2f, 0}, {-5, 1.2f, 0}, 0.5f, true, 4 - edge, {-1, 1, 0}},
+        {"sphere on a corner", {-5, 1.2f, 1.2f}, {-5, 1.2f, 1.2f}, 0.5f, true, 4 - corner, {-1, 1, 1}},
+        {"sphere grazing the edge",
+         {-5, 1.49f, 0},
+         {-5, 1.49f, 0},
+         0.5f,
+         true,
+         4 - std::sqrt(0.25f - 0.2401f),
+         {-1, 1, 0}},
+        {"sphere passing over", {-5, 1.51f, 0}, {-5, 1.51f, 0}, 0.5f, false, 0, {}},
+        // Touching along a line: any point of it (on the face x = -1).
+        {"lying capsule on the top edge", {-5, 1.2f, -0.5f}, {-5, 1.2f, 0.5f}, 0.5f, true, 4 - edge, {}},
+        {"standing capsule on the face", {-5, -0.5f, 0}, {-5, 0.5f, 0}, 0.5f, true, 3.5f, {}},
+        {"capsule's cap on a corner", {-5, 1.2f, 1.2f}, {-5, 2.2f, 2.2f}, 0.5f, true, 4 - corner, {-1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = c.a == c.b ? Physics::sphereCast(c.a, c.radius, {1, 0, 0}, hit, 10.0f)
+                                      : Physics::capsuleCast(c.a, c.b, c.radius, {1, 0, 0}, hit, 10.0f);
+        ASSERT_EQ(found, c.hits) << c.what;
+        if (!found) continue;
+        EXPECT_EQ(hit.collider(), &cube) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
+        EXPECT_NEAR(hit.point.x, -1.0f, 1e-4f) << c.what;
+        if (c.point != Vector3::zero()) {
+            EXPECT_NEAR(Vector3::distance(hit.point, c.point), 0.0f, 1e-4f) << c.what;
+        }
+    }
+}
+
 TEST_F(Corridor, OverlapsAndChecks) {
     auto names = [](const std::vector<Collider*>& cs) {
         std::vector<std::string> out;
