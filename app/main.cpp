@@ -104,10 +104,14 @@ int run(const Options& options) {
     ContentRegistry::registerAll();
     configureServices(options.services);
     configureRewardServices(options.rewards);
-    // A timeline presses interface buttons and moves sliders by their paths, as a player would.
+    // A timeline presses, holds and lets go of interface buttons and moves sliders by their paths, as a
+    // player would.
     engine::Input::setInterfaceHandlers(
         {[](std::string_view path) { return engine::Ui::press(path); },
-         [](std::string_view path, float value) { return engine::Ui::setSlider(path, value); }});
+         [](std::string_view path, float value) { return engine::Ui::setSlider(path, value); },
+         [](std::string_view path, bool down) {
+             return down ? engine::Ui::pointerDown(path) : engine::Ui::pointerUp(path);
+         }});
     std::optional<engine::InputScript> input;
     if (!options.inputFile.empty()) input = engine::InputScript::loadFile(options.inputFile);
 

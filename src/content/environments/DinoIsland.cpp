@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "player/DamageZone.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -69,6 +70,15 @@ void buildIsland(GameObject& root) {
     // A training dummy on the characters' layer that takes the player's hits.
     makeTrainingDummy(
         block(root, "TargetDummy", "Flesh", Layers::Characters, {-10.0f, 1.0f, -40.0f}, {1.0f, 2.0f, 1.0f}));
+
+    // Between the start and the dummy, a thorn patch that hurts and an injection lying in it.
+    GameObject& thorns =
+        block(root, "Thorns", "Untagged", Layers::IgnoreRaycast, {-4.0f, 0.5f, -40.0f}, {2.0f, 1.0f, 2.0f});
+    thorns.getComponent<engine::BoxCollider>()->setIsTrigger(true);
+    thorns.addComponent<DamageZone>().damage = 5.0f;
+    if (const engine::ObjectTemplate* injection = engine::Resources::load("Pickup/Injection"))
+        engine::Engine::get().instantiate(*injection, {-4.5f, 0.2f, -40.0f}, engine::Quaternion::identity(),
+                                          &root.transform());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "content/rig/PlayerRunReport.h"
 
 #include "enemies/CharacterDamage.h"
+#include "missions/GamePlayManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/SmoothMouseLook.h"
@@ -42,6 +44,7 @@ void PlayerRunReport::Update() {
     }
     wasFalling_ = walker->falling;
     reportWeapon();
+    reportGrenadesAndInjection();
     reportHits();
 
     // Step and landing sounds, as the mixer heard them.
@@ -84,6 +87,24 @@ void PlayerRunReport::reportWeapon() {
     else if (weapon->bulletsLeft == 0 && clipSeen_ > 0)
         engine::Log::info("{0}: clip empty, reserve {1}", weapon->weaponName, weapon->ammo);
     clipSeen_ = weapon->bulletsLeft;
+}
+
+void PlayerRunReport::reportGrenadesAndInjection() {
+    const GamePlayManager* manager = GamePlayManager::_GamePlayManager.get();
+    if (const engine::Text* count = manager ? manager->GrenadesCount.get() : nullptr;
+        count && count->text() != grenadesShown_) {
+        grenadesShown_ = count->text();
+        engine::Log::info("Grenades: {0}", grenadesShown_);
+    }
+    const PlayerWeapons* weapons = weapons_.get();
+    const FPSPlayer* player = player_.get();
+    if (!weapons || !player) return;
+    const bool injecting = weapons->currentWeapon == weapons->injectionIndex;
+    if (injecting != injecting_) {
+        injecting_ = injecting;
+        engine::Log::info("Injection {0}: time scale {1:F2}, {2:F0} hit points", injecting ? "taken" : "over",
+                          engine::Time::timeScale(), player->hitPoints);
+    }
 }
 
 void PlayerRunReport::reportHits() {

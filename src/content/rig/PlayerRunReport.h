@@ -1,10 +1,11 @@
 #pragma once
 // A run's printed account of the player, for runs started in the gameplay scene (`dinohunt --scene`): the
 // position, hit points and grounded state once a second, each landing with its fall and damage, and each
-// footstep with its surface; the weapon in hand, each hit on a character with its damage, and the clip
-// and reserve after each reload.
+// footstep with its surface; the weapon in hand, each hit on a character with its damage, the clip
+// and reserve after each reload, the grenade count shown, and the time scale while the injection plays.
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@ class PlayerRunReport : public engine::Component {
     int clipSeen_ = -1;
     std::vector<std::pair<engine::Ref<CharacterDamage>, float>> targets_;
 
+    std::string grenadesShown_;
+    bool injecting_ = false;
+
     void reportWeapon();
+    void reportGrenadesAndInjection();
     void reportHits();
 };

@@ -96,6 +96,12 @@ void prepareGamePlayHandOver() {
         static_cast<int>(engine::Mathf::trunc(store.getFloat(DataBaseStrings::TalentHP, 0.0f)));
     ValuesSaver::ClipValue =
         static_cast<int>(engine::Mathf::trunc(store.getFloat(DataBaseStrings::TalentClip, 0.0f) * 0.5f));
+    // The playground (no mission chosen) also gives the examples the shotgun, and the three grenades of
+    // the menu's first run.
+    if (!mission_content::missionChosen()) {
+        store.setInt(DataBaseStrings::ISweaponPurchased + "Shotgun", 1);
+        if (!store.hasKey(DataBaseStrings::GrenadeCount)) store.setInt(DataBaseStrings::GrenadeCount, 3);
+    }
     currentSceneChangeDetails::sceneName = std::string(SceneNames::GamePlay);
     PlayerRunReport::enabled = true;
 }

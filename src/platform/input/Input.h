@@ -76,11 +76,12 @@ class Input {
     static bool scriptPlaying();
 
     // ---- interface events of a timeline ---------------------------------------------------------------
-    // What a timeline's "press" and "slider" events do; each returns whether the control acted. The
-    // interface layer sits above this one, so the program installs them (for the whole process).
+    // What a timeline's "press", "slider" and "hold" events do; each returns whether the control acted.
+    // The interface layer sits above this one, so the program installs them (for the whole process).
     struct InterfaceHandlers {
         std::function<bool(std::string_view path)> press;
         std::function<bool(std::string_view path, float value)> setSlider;
+        std::function<bool(std::string_view path, bool down)> hold;  // pointer down or up on a control
     };
     static void setInterfaceHandlers(InterfaceHandlers handlers);
     static const InterfaceHandlers& interfaceHandlers();

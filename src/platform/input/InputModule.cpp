@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-// A timeline's press or slider event, handed to the interface layer.
+// A timeline's press, hold or slider event, handed to the interface layer.
 void applyInterfaceEvent(const InputScript::Event& ev) {
     const Input::InterfaceHandlers& h = Input::interfaceHandlers();
     if (ev.kind == InputScript::Kind::Press) {
@@ -21,6 +21,15 @@ void applyInterfaceEvent(const InputScript::Event& ev) {
             Log::warning("Input: no interface handler is installed; the press of {0} does nothing", ev.name);
         } else {
             h.press(ev.name);
+        }
+        return;
+    }
+    if (ev.kind == InputScript::Kind::Hold) {
+        Log::info("Input: {0} {1}", ev.held ? "hold" : "let go of", ev.name);
+        if (!h.hold) {
+            Log::warning("Input: no interface handler is installed; the hold of {0} does nothing", ev.name);
+        } else {
+            h.hold(ev.name, ev.held);
         }
         return;
     }
@@ -153,6 +162,7 @@ void InputModule::applyDueScriptEvents() {
                 break;
             }
             case InputScript::Kind::Press:
+            case InputScript::Kind::Hold:
             case InputScript::Kind::Slider:
                 applyInterfaceEvent(ev);
                 break;

@@ -81,6 +81,14 @@ std::optional<InputScript::Event> readEvent(const Json& j, std::size_t index, st
         if (!path) return fail("\"press\" must be a non-empty path");
         e.kind = InputScript::Kind::Press;
         e.name = *path;
+    } else if (j.contains("hold")) {
+        auto path = nameOf("hold");
+        if (!path) return fail("\"hold\" must be a non-empty path");
+        auto held = heldOf();
+        if (!held) return fail("a hold needs \"held\" true or false");
+        e.kind = InputScript::Kind::Hold;
+        e.name = *path;
+        e.held = *held;
     } else if (j.contains("slider")) {
         auto path = nameOf("slider");
         if (!path) return fail("\"slider\" must be a non-empty path");
@@ -90,7 +98,8 @@ std::optional<InputScript::Event> readEvent(const Json& j, std::size_t index, st
         e.name = *path;
         e.value = j["value"].get<float>();
     } else {
-        return fail("no \"axis\", \"button\", \"key\", \"tap\", \"tapKey\", \"press\" or \"slider\"");
+        return fail(
+            "no \"axis\", \"button\", \"key\", \"tap\", \"tapKey\", \"press\", \"hold\" or \"slider\"");
     }
     return e;
 }
@@ -141,6 +150,15 @@ InputScript& InputScript::press(double time, std::string path) {
     e.time = time;
     e.kind = Kind::Press;
     e.name = std::move(path);
+    return add(std::move(e));
+}
+
+InputScript& InputScript::hold(double time, std::string path, bool held) {
+    Event e;
+    e.time = time;
+    e.kind = Kind::Hold;
+    e.name = std::move(path);
+    e.held = held;
     return add(std::move(e));
 }
 

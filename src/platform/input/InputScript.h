@@ -31,7 +31,7 @@ namespace engine {
 
 class InputScript {
   public:
-    enum class Kind { Axis, Button, Key, TapButton, TapKey, Press, Slider };
+    enum class Kind { Axis, Button, Key, TapButton, TapKey, Press, Hold, Slider };
     struct Event {
         double time = 0.0;     // seconds after the start; used when frame < 0
         long long frame = -1;  // frames after the start (1-based), or -1
@@ -39,7 +39,7 @@ class InputScript {
         std::string name;  // axis or button name, or the interface path of a press or slider
         KeyCode key = KeyCode::None;
         float value = 0.0f;  // axis or slider value
-        bool held = false;   // button or key state
+        bool held = false;   // button, key or held control state
     };
 
     static InputScript loadFile(const std::filesystem::path& path);
@@ -53,6 +53,8 @@ class InputScript {
     InputScript& tap(double time, std::string name);
     InputScript& tapKey(double time, KeyCode key);
     InputScript& press(double time, std::string path);
+    // A pointer held down on (true) or lifted off (false) the interface control at path.
+    InputScript& hold(double time, std::string path, bool held);
     InputScript& slider(double time, std::string path, float value);
     InputScript& add(Event e);
 

@@ -162,7 +162,7 @@ TEST_F(InputTest, ScriptInTheFileFormatPlaysTapsFromABareList) {
     EXPECT_EQ(probe.keyFrames, (Frames{"-", "HD", "H"}));
 }
 
-TEST_F(InputTest, ScriptedPressesAndSlidersReachTheInstalledInterfaceHandlersOnTheirFrames) {
+TEST_F(InputTest, ScriptedPressesHoldsAndSlidersReachTheInstalledInterfaceHandlersOnTheirFrames) {
     std::vector<std::string> seen;
     Input::setInterfaceHandlers({[&](std::string_view path) {
                                      seen.push_back("press " + std::string(path));
@@ -172,15 +172,26 @@ TEST_F(InputTest, ScriptedPressesAndSlidersReachTheInstalledInterfaceHandlersOnT
                                      seen.push_back("slider " + std::string(path) + " " +
                                                     std::to_string(value));
                                      return true;
+                                 },
+                                 [&](std::string_view path, bool down) {
+                                     seen.push_back((down ? "down " : "up ") + std::string(path));
+                                     return true;
                                  }});
     Input::play(InputScript::parse(R"([
         {"frame": 2, "slider": "Canvas/Settings/Music", "value": 0.5},
-        {"frame": 1, "press": "Canvas/MainPanel/PlayButton"}
+        {"frame": 1, "press": "Canvas/MainPanel/PlayButton"},
+        {"frame": 3, "hold": "HUD/Controls/PickUpButton", "held": true},
+        {"frame": 5, "hold": "HUD/Controls/PickUpButton", "held": false}
     ])"));
     engine.runFrames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"press Canvas/MainPanel/PlayButton"}));
     engine.runFrames(1);
     EXPECT_EQ(seen.back(), "slider Canvas/Settings/Music 0.500000");
+    engine.runFrames(2);
+    EXPECT_EQ(seen.back(), "down HUD/Controls/PickUpButton");
+    engine.runFrames(1);
+    EXPECT_EQ(seen.back(), "up HUD/Controls/PickUpButton");
+    seen.resize(2);
 
     // Without handlers the events are logged and do nothing.
     Input::setInterfaceHandlers({});
