@@ -55,6 +55,17 @@ Vector3 AI::eyePoint() const {
     return myTransform->position() + upVec * eyeHeight;
 }
 
+std::vector<engine::RaycastHit> AI::rayHits(Vector3 origin, Vector3 direction, float length) const {
+    engine::RaycastHit nearest;
+    if (!engine::Physics::raycast(origin, direction, nearest, length, searchMask,
+                                  engine::QueryTriggerInteraction::Ignore)) {
+        return {};
+    }
+    if (nearest.collider() && !nearest.collider()->transform().isChildOf(*myTransform)) return {nearest};
+    return engine::Physics::raycastAll(origin, direction, length, searchMask,
+                                       engine::QueryTriggerInteraction::Ignore);
+}
+
 std::string AI::label() const {
     return gameObject().name() + "#" + std::to_string(gameObject().id());
 }
@@ -628,8 +639,7 @@ void AI::CanSeeTarget() {
         targetVisible = false;
         return;
     }
-    hits = engine::Physics::raycastAll(e, targetDirection, targetDistance, searchMask,
-                                       engine::QueryTriggerInteraction::Ignore);
+    hits = rayHits(e, targetDirection, targetDistance);
     sightBlocked = false;
 
     if (!huntPlayer && timeout < now() && now() - attackedTime > kAlarmSeconds && t == player &&

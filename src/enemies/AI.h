@@ -259,6 +259,12 @@ class AI : public engine::Component {
     bool targetIsPlayer() const;
     // The eye point: position + up × eyeHeight.
     engine::Vector3 eyePoint() const;
+    // The hits of a sight or attack ray against searchMask, nearest first, as far as their walks read
+    // them: those walks stop at the first hit that is not part of this enemy, so when the nearest hit
+    // is such a hit it is the only one returned (a pack between the enemy and its target then costs one
+    // hit, not one per dinosaur on the way).
+    std::vector<engine::RaycastHit> rayHits(engine::Vector3 origin, engine::Vector3 direction,
+                                            float length) const;
     // "Raptor#12": the object's name and id, for log lines.
     std::string label() const;
     // Writes "<label>: <state>" when the behaviour state changes (watching, patrolling, hunting,
@@ -286,6 +292,7 @@ class AI : public engine::Component {
     void fleeStep();
     engine::AudioSource& addSource(float volume);
 
+    engine::Ref<engine::GameObject> rainyStartPos_;  // the sniper mode's free-play marker
     bool markerWarned_ = false;
     const char* loggedState_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -116,8 +115,7 @@ void NPCAttack::FireOneShot() {
         }
 
         hitObject = false;
-        hits = engine::Physics::raycastAll(rayOrigin, targetDir, length, ai->searchMask,
-                                           engine::QueryTriggerInteraction::Ignore);
+        hits = ai->rayHits(rayOrigin, targetDir, length);
         const engine::RaycastHit* hit = nullptr;
         for (const engine::RaycastHit& h : hits) {
             if (h.collider() && !h.collider()->transform().isChildOf(*myTransform)) {

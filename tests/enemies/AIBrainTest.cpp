@@ -145,3 +145,24 @@ TEST_F(EnemyArena, ATargetLostFromSightIsGivenUpSixSecondsAfterTheLastSighting) 
     run(1.5);
     EXPECT_EQ(ai.target.get(), nullptr) << "given up";
 }
+
+TEST_F(EnemyArena, ASightRayStopsAtTheFirstDinosaurInTheWayAndReadsPastItsOwnBody) {
+    AI& back = raptor({0.0f, 0.0f, 12.0f});
+    AI& front = raptor({0.0f, 0.0f, 6.0f});
+    back.standWatch = front.standWatch = true;
+    run(1.2);
+    back.target = &player;
+    back.targetEyeHeight = 0.5f;
+    back.CanSeeTarget();
+    EXPECT_TRUE(back.sightBlocked) << "the raptor in front blocks it";
+    ASSERT_EQ(back.hits.size(), 1u) << "nothing past the first hit that is not its own is read";
+    EXPECT_TRUE(back.hits[0].collider()->transform().isChildOf(front.transform()));
+
+    // A ray whose nearest hit is its own head gives every hit, nearest first, its own parts included.
+    const Vector3 ahead =
+        back.transform().position() + back.transform().forward() * 3.0f + Vector3(0, 1.15f, 0);
+    const std::vector<engine::RaycastHit> all = back.rayHits(ahead, -back.transform().forward(), 20.0f);
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_TRUE(all[0].collider()->transform().isChildOf(back.transform()));
+    for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LE(all[i - 1].distance, all[i].distance);
+}
