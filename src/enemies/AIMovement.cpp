@@ -42,8 +42,10 @@ void AI::TravelToPoint(Vector3 position) {
     engine::SettingsStore& store = engine::SettingsStore::current();
     if (store.getInt(DataBaseStrings::SelectedLevel, 0) == kFreePlayLevel) {
         const bool rainy = store.getInt(DataBaseStrings::Mode, 0) == kSniperMode;
-        if (engine::GameObject* marker = EnemyLinks::freePlayMarker(rainy)) {
-            FreeplayStartPos = marker;
+        // Found once and kept: travel is asked for every pass.
+        engine::Ref<engine::GameObject>& kept = rainy ? rainyStartPos_ : FreeplayStartPos;
+        if (!kept) kept = EnemyLinks::freePlayMarker(rainy);
+        if (engine::GameObject* marker = kept.get()) {
             startPosition = marker->transform().localPosition();
         } else if (!markerWarned_) {
             markerWarned_ = true;

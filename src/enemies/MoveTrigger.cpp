@@ -2,6 +2,7 @@
 
 #include "enemies/AI.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/math/Random.h"
 
 void MoveTrigger::Start() {
@@ -15,7 +16,14 @@ void MoveTrigger::Start() {
 void MoveTrigger::OnTriggerStay(engine::Collider& other) {
     AI* npc = npcToMove.get();
     if (!other.gameObject().compareTag("Player") || !npc || !npc->enabled() || moved || npc->followed) return;
-    if (!movePosition) return;
+    if (!movePosition) {
+        if (!warned_) {
+            warned_ = true;
+            engine::Log::error("MoveTrigger: '{0}' has no movePosition; '{1}' is not moved",
+                               gameObject().name(), npc->gameObject().name());
+        }
+        return;
+    }
     npc->GoToPosition(movePosition->transform().position(), runToGoal);
     if (!followSnds.empty() && npc->vocalFx) {
         engine::AudioClip* clip = followSnds[static_cast<std::size_t>(

@@ -27,4 +27,7 @@ class MoveTrigger : public engine::Component {
     void Start() override;
     void Update() override;
     void OnTriggerStay(engine::Collider& other) override;
+
+  private:
+    bool warned_ = false;
 };

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Time.h"
 
@@ -158,4 +159,52 @@ TEST_F(Followers, AGuideWalksEachLegWhenThePlayerReachesItsTriggerAndTurnsToTheP
     EXPECT_LT(Vector3::distance(guide.transform().position(), {4.0f, 0.0f, 30.0f}), guide.pickNextDestDist);
     run(2.0);
     EXPECT_LT(angleToPlayer(guide), 20.0f) << "facing the player";
+}
+
+TEST_F(Followers, TheGroupMoveSendsFollowingAndOrderedFriendsRunningAndOneOfThemSaysSo) {
+    AI& follower = friendAt({-3.0f, 0.0f, 6.0f});
+    AI& ordered = friendAt({0.0f, 0.0f, 6.0f});
+    AI& guide = friendAt({3.0f, 0.0f, 6.0f});
+    AI& idle = friendAt({6.0f, 0.0f, 6.0f});
+    AI& enemy = raptor({30.0f, 0.0f, -35.0f});  // beyond every friend's reach
+    for (AI* ai : {&follower, &ordered, &guide})
+        ai->moveToFx1 = ai->moveToFx2 = &engine::AudioClip::create("friend/moveto", 1.0f);
+    run(1.2);
+    follower.followPlayer = true;
+    ordered.orderedMove = true;
+    guide.followPlayer = guide.leadPlayer = true;
+    enemy.followPlayer = true;
+
+    const Vector3 there(-10.0f, 0.0f, 20.0f);
+    registry->MoveFolowingNpcs(there);
+    for (AI* ai : {&follower, &ordered}) {
+        EXPECT_EQ(ai->startPosition, there);
+        EXPECT_TRUE(ai->orderedMove) << "running";
+        EXPECT_FALSE(ai->followPlayer);
+    }
+    EXPECT_TRUE(guide.followPlayer) << "a guide keeps leading";
+    EXPECT_NE(idle.startPosition, there) << "a waiting friend stays";
+    EXPECT_NE(enemy.startPosition, there) << "not a friend";
+    EXPECT_EQ(engine.module<engine::AudioMixer>().count(engine::AudioAction::PlayOneShot, "friend/moveto"),
+              1);
+
+    run(4.0);
+    EXPECT_LT(Vector3::distance(follower.transform().position(), there), follower.pickNextDestDist + 0.5f);
+    EXPECT_LT(Vector3::distance(ordered.transform().position(), there), ordered.pickNextDestDist + 0.5f);
+}
+
+TEST_F(Followers, ALegWithoutItsGoalLogsOnceAndLeavesTheGuideWhereItIs) {
+    auto& body = player.addComponent<engine::Rigidbody>();
+    body.setIsKinematic(true);
+    AI& guide = friendAt({4.0f, 0.0f, 2.0f});
+    MoveTrigger& first = leg(engine, "Leg1", {0.0f, 1.0f, 0.0f}, guide, {4.0f, 0.0f, 16.0f}, true);
+    first.movePosition = nullptr;
+    engine::LogCapture log;
+    run(1.0);
+    int lines = 0;
+    for (const engine::LogLine& line : log.lines())
+        lines += line.text.find("MoveTrigger: 'Leg1' has no movePosition") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_FALSE(first.moved);
+    EXPECT_FALSE(guide.followed);
 }
