@@ -19,8 +19,10 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "player/AmmoPickup.h"
 #include "player/CameraControl.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/HealthPickup.h"
 #include "player/InputControl.h"
 #include "player/PainFade.h"
 #include "player/SmoothMouseLook.h"
@@ -396,7 +398,14 @@ void FPSPlayer::setReticle(engine::Sprite* sprite) {
 
 engine::Sprite* FPSPlayer::usableReticle(const engine::GameObject& target) const {
     const WeaponPickup* weapon = target.getComponentInParent<WeaponPickup>();
-    if (!weapon) return pickupReticle;
+    if (!weapon) {
+        // Health packs and ammunition show their own icon when they have one.
+        const HealthPickup* health = target.getComponentInParent<HealthPickup>();
+        const AmmoPickup* ammo = target.getComponentInParent<AmmoPickup>();
+        if (health && health->healthPickupReticle) return health->healthPickupReticle;
+        if (ammo && ammo->ammoPickupReticle) return ammo->ammoPickupReticle;
+        return pickupReticle;
+    }
     if (weapon->weaponPickupReticle) return weapon->weaponPickupReticle;
     if (useSwapReticle && weapon->replacesCurrent()) return swapReticle;
     if (weapon->cannotBeTaken()) return noPickupReticle;

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/GamePlayFixture.h"
+#include "player/HealthPickup.h"
 #include "player/PickupLinks.h"
 #include "player/WeaponPickup.h"
 #include "weapons/PlayerWeapons.h"
@@ -95,6 +96,21 @@ TEST_F(UseRayTest, TheReticleNamesWhatAWeaponPickupWouldDo) {
         engine.step();
         engine.step();
         EXPECT_EQ(reticle(), state().aimingReticle) << "nothing in reach";
+    }
+}
+
+TEST_F(UseRayTest, AHealthPackInReachShowsItsOwnIconOrThePickupIcon) {
+    Sprite& icon = Sprite::create("test/health_icon", 32, 32);
+    for (Sprite* own : {static_cast<Sprite*>(nullptr), &icon}) {
+        state().hitPoints = state().maximumHitPoints;  // at full health it stays where it is
+        GameObject* go =
+            engine::instantiate(*Resources::load("Pickup/Health"), aimed(1.2f), Quaternion::identity());
+        go->getComponent<HealthPickup>()->healthPickupReticle = own;
+        engine.step();
+        engine.step();
+        EXPECT_EQ(reticle(), own ? own : state().pickupReticle);
+        engine::destroy(*go);
+        engine.step();
     }
 }
 
