@@ -9,6 +9,7 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/RPGScript.h"
 #include "player/SmoothMouseLook.h"
+#include "player/WeaponPickup.h"
 #include "player/WeaponSpawn.h"
 
 using namespace engine;
@@ -87,4 +88,14 @@ TEST_F(PropsYardTest, TheWeaponSpawnPutsTheRevolversPickupInPlace) {
     ASSERT_TRUE(spawn->gunInstance);
     EXPECT_LT(Vector3::distance(spawn->gunInstance->transform().position(), spawn->transform().position()),
               1.0f);
+    const auto* pickup = spawn->gunInstance->getComponent<WeaponPickup>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->weaponNumber, 2);  // the Revolver
+
+    // Taken, it is back half a minute later.
+    engine::destroy(*spawn->gunInstance);
+    engine.runFor(29.5);
+    EXPECT_FALSE(spawn->gunInstance);
+    engine.runFor(0.7);
+    EXPECT_TRUE(spawn->gunInstance);
 }
