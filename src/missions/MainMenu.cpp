@@ -11,6 +11,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
 #include "player/FPSPlayer.h"
+#include "weapons/PlayerWeapons.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ void MainMenu::Update() {
             if (player) player->RestartMap();
         }
     }
-    if (button("Give All Weapons", giveAllClickFx, giveAllClickVol)) {
+    if (button("Give All Weapons", giveAllClickFx, giveAllClickVol) && player) {
         giveAllButtonState = !giveAllButtonState;
-        engine::Log::warning("MainMenu: giving every weapon is not part of this arsenal");
+        if (PlayerWeapons* weapons = player->PlayerWeaponsComponent.get()) weapons->GiveAllWeaponsAndAmmo();
     }
     if (button("Invulnerable", invulClickFx, invulClickVol) && player) {
         player->invulnerable = !player->invulnerable;

@@ -76,6 +76,14 @@ void PlayerWeapons::UpdateTotalWeapons() {
     }
 }
 
+void PlayerWeapons::GiveAllWeaponsAndAmmo() {
+    for (WeaponBehavior* weapon : gameObject().getComponentsInChildren<WeaponBehavior>(true)) {
+        weapon->haveWeapon = true;
+        weapon->ammo = weapon->maxAmmo;
+    }
+    UpdateTotalWeapons();
+}
+
 void PlayerWeapons::Start() {
     engine::SettingsStore& store = engine::Engine::get().store();
     firstWeapon = store.getInt(DataBaseStrings::WeaponSelected, 0) + 1;

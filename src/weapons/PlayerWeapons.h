@@ -98,6 +98,8 @@ class PlayerWeapons : public engine::Component {
     void UpdateGrenadeCount();
     // totalWeapons = owned slots 1 and up that count.
     void UpdateTotalWeapons();
+    // Every weapon under the holder owned, its reserve full (the debug menu's "Give All Weapons").
+    void GiveAllWeaponsAndAmmo();
     // Stores the grenade count `time` seconds after a throw.
     engine::Routine UpdateGrenades(float time);
     // Gives up an owned weapon: it is thrown ahead of the player as its pickup (weaponDropObj).
