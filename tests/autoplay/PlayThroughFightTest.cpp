@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "autoplay/PlayThroughDriver.h"
 #include "platform/input/Input.h"
@@ -15,6 +16,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -37,9 +40,9 @@ class StandInPlayer : public engine::Component {
     }
 };
 
-class PlayThroughFightTest : public ::testing::Test {
-  protected:
-    PlayThroughFightTest() {
+// The stand-in player, its camera and the driver, in an engine of their own.
+struct Stage {
+    Stage() {
         engine::GameObject& eye = engine.createObject("Eye");
         eye.setTag("MainCamera");
         eye.addComponent<engine::Camera>();
@@ -67,10 +70,33 @@ class PlayThroughFightTest : public ::testing::Test {
         return root;
     }
 
+    // The HUD's hit points as a player reads them.
+    void showHealth(const char* shown) {
+        engine::GameObject& text = engine::Ui::createObject("HealthText");
+        text.addComponent<engine::Text>().setText(shown);
+        driver->plan.play.healthText = "HealthText";
+    }
+    // A health pack lying ahead, tagged and named as the level's pickups are.
+    engine::GameObject& healthPack(const engine::Vector3& at) {
+        engine::GameObject& pack = engine.createObject("Health");
+        pack.setTag("Usable");
+        pack.transform().setPosition(at);
+        pack.addComponent<engine::BoxCollider>().setSize({0.5f, 0.4f, 0.5f});
+        driver->plan.play.healthPickups = {"Health"};
+        return pack;
+    }
+    float flatDistanceTo(const engine::Vector3& at) const {
+        engine::Vector3 d = at - player->transform().position();
+        d.y = 0.0f;
+        return d.magnitude();
+    }
+
     engine::Engine engine;
     StandInPlayer* player = nullptr;
     autoplay::PlayThroughDriver* driver = nullptr;
 };
+
+class PlayThroughFightTest : public ::testing::Test, protected Stage {};
 
 // A body lying in front of a living dinosaur hides its chest, not its head: the head is in sight and
 // is what the driver aims at. The body itself is no target.
@@ -108,6 +134,29 @@ TEST_F(PlayThroughFightTest, WithNothingInViewTheDriverLooksRoundThenWalksOn) {
     EXPECT_FALSE(walkedBeforeLookingRound);
     EXPECT_GT(player->turned, 720.0f);
     EXPECT_GT(farthest, 8.0f);
+}
+
+// Hurt and with no dinosaur close, the driver walks up to a health pack in sight (the game hands it over
+// to a player looking at it from close by); unhurt, or with a dinosaur close, it leaves it lying.
+TEST(PlayThroughPickupTest, AHurtDriverWalksToAHealthPackWhenNothingThreatens) {
+    struct Case {
+        const char* health;
+        bool dinosaurClose;
+        bool walks;
+    };
+    for (const Case& c : {Case{"40", false, true}, Case{"95", false, false}, Case{"40", true, false}}) {
+        SCOPED_TRACE(std::string(c.health) + (c.dinosaurClose ? " with a dinosaur close" : ""));
+        Stage stage;
+        engine::GameObject& pack = stage.healthPack({1.0f, 0.5f, 8.0f});
+        stage.showHealth(c.health);
+        if (c.dinosaurClose) {
+            engine::GameObject& raptor = stage.creature("Raptor", true);
+            stage.part(raptor, "Chest", {-6.0f, 0.75f, 10.0f}, {0.8f, 0.6f, 1.2f});
+        }
+        stage.engine.runFor(3.0);
+        const float left = stage.flatDistanceTo(pack.transform().position());
+        EXPECT_EQ(left < 2.0f, c.walks) << left;
+    }
 }
 
 }  // namespace
