@@ -11,7 +11,8 @@
 //             when hurt, walk over to a health pack when hurt (ammunition when short, grenades when out,
 //             gems when nothing threatens), buy ammunition when the game offers it, take the revive
 //             offer; with nothing in view look round and walk on; free play is left through the pause
-//             panel after a while
+//             panel after a while, and so is a won mission whose win panel went, or one where nothing
+//             has shown for very long
 //   end       collect what the win panel offers, go Home; a lost mission is tried again a few times;
 //             after the planned number of missions, quit through the menu's exit dialog
 // The mission side lives in PlayThroughDriverFight.cpp.
@@ -52,6 +53,7 @@ class PlayThroughDriver : public engine::Component {
     // ---- tuning ----------------------------------------------------------------------------------------
     static constexpr float kPressInterval = 0.35f;    // seconds between two presses in the interface
     static constexpr float kWinPanelDwell = 1.5f;     // a look at the win panel before going Home
+    static constexpr float kWinPanelGone = 2.0f;      // seconds the win panel may be away before leaving
     static constexpr float kHandOverPatience = 8.0f;  // seconds a chosen mission may take to start loading
     static constexpr float kRevivePatience = 3.0f;    // seconds the revive video may take before asking again
     static constexpr float kTriggerInterval = 0.12f;  // seconds between two pulls of the trigger
@@ -64,12 +66,14 @@ class PlayThroughDriver : public engine::Component {
     static constexpr float kSearchAfter = 4.0f;       // seconds with nothing in view before walking on
     static constexpr float kSearchTurn = 497.5f;      // degrees looked round before a walk (a turn and more)
     static constexpr float kSearchWalk = 3.0f;        // seconds of a walk while searching
+    static constexpr float kSearchNear = 6.0f;  // metres from the last sighting where a walk goes straight
     static constexpr float kSearchProgress = 0.5f;    // metres a walk must make ...
     static constexpr float kSearchStuckAfter = 1.0f;  // ... within this many seconds, or it ends
     static constexpr float kApproachBeyond = 30.0f;   // metres: a dinosaur farther than this is walked up to
     static constexpr float kKeepAway = 7.0f;       // metres: a dinosaur closer than this is backed away from
     static constexpr float kStrafeSwitch = 1.5f;   // seconds between two changes of the side step
-    static constexpr float kGrenadeRange = 12.0f;  // a pack this close earns a grenade
+    static constexpr float kGrenadeRange = 12.0f;  // a pack this close earns a grenade ...
+    static constexpr float kGrenadeMinRange = 6.0f;    // ... unless one is closer than this (the blast)
     static constexpr float kGrenadeInterval = 6.0f;    // seconds between two grenades
     static constexpr float kGrenadeHurtBelow = 60.0f;  // hit points below which one close dinosaur earns one
     static constexpr float kReloadInterval = 2.0f;     // seconds between two reload presses
@@ -81,6 +85,7 @@ class PlayThroughDriver : public engine::Component {
     static constexpr float kPickupPatience = 10.0f;  // seconds a pickup may take before it is given up
     static constexpr float kPickupScanInterval = 0.25f;  // seconds between two looks for pickups
     static constexpr float kFreePlayIdle = 30.0f;  // seconds of free play with nothing in view before leaving
+    static constexpr float kGiveUpAfter = 240.0f;  // seconds of a mission with nothing in view before leaving
 
     PlayThroughPlan plan;
 
@@ -107,8 +112,8 @@ class PlayThroughDriver : public engine::Component {
     bool fetchPickup(const engine::Camera& camera, float health, float reserve, float grenades,
                      float nearestThreat);
     void keepAway(float distance);
-    void search(const engine::Vector3& eye, float turned);
-    bool leaveFreePlay();
+    void search(const engine::Camera& camera, float turned);
+    bool leaveThroughPause();
     // Turns the view towards a point; returns the remaining yaw and pitch error in degrees.
     std::pair<float, float> steerTowards(const engine::Camera& camera, const engine::Vector3& point);
     void releaseControls();
@@ -122,19 +127,21 @@ class PlayThroughDriver : public engine::Component {
 
     std::string lastScene_;
     float lastPressAt_ = -1000.0f;
-    float winSeenAt_ = -1.0f;
+    float winSeenAt_ = -1.0f;           // when the win panel first showed
+    float winPanelSeenAt_ = -1.0f;      // when it last showed
     float missionChosenAt_ = -1000.0f;  // the mission button was pressed; the menu is handing over
     float missionStartedAt_ = 0.0f;
     float lastGrenadeAt_ = -1000.0f;
     float lastReloadAt_ = -1000.0f;
     float lastTriggerAt_ = -1000.0f;
     float lastReviveAt_ = -1000.0f;
-    float lastSeenAt_ = -1.0f;       // when a dinosaur was last in view (-1: not yet in this mission)
-    float lastHealthShown_ = -1.0f;  // the HUD's hit points as last read
+    float lastSeenAt_ = -1.0f;  // when a dinosaur was last in view (-1: not yet in this mission)
+    std::optional<engine::Vector3> lastSeenPoint_;  // and where
+    float lastHealthShown_ = -1.0f;                 // the HUD's hit points as last read
     bool wonThisMission_ = false;
-    bool retrying_ = false;         // the fail panel's restart was pressed
-    bool leavingFreePlay_ = false;  // the pause panel's Home is on its way
-    bool buyPressed_ = false;       // the buy-ammunition offer showing now was taken
+    bool retrying_ = false;             // the fail panel's restart was pressed
+    bool leavingThroughPause_ = false;  // the pause panel's Home is on its way
+    bool buyPressed_ = false;           // the buy-ammunition offer showing now was taken
     bool inMission_ = false;
     bool quitting_ = false;
     bool finished_ = false;

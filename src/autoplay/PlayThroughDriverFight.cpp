@@ -75,6 +75,7 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
     struct Part {
         engine::Vector3 point;
         float volume = 0.0f;
+        bool head = false;
     };
     std::map<engine::GameObject*, std::vector<Part>> bodies;
     for (engine::Collider* c :
@@ -82,7 +83,8 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
                                         engine::QueryTriggerInteraction::Ignore)) {
         if (!c || !c->isActiveAndEnabled()) continue;
         const engine::Bounds b = c->bounds();
-        bodies[&creatureOf(*c, controls)].push_back({b.center, b.extents.x * b.extents.y * b.extents.z});
+        bodies[&creatureOf(*c, controls)].push_back(
+            {b.center, b.extents.x * b.extents.y * b.extents.z, c->gameObject().name() == controls.headPart});
     }
     for (auto& [root, parts] : bodies) {
         // A living dinosaur shows its health bar; a body lying dead does not.
@@ -90,8 +92,13 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
             const engine::Transform* mark = root->transform().find(controls.lifeMark);
             if (!mark || !mark->gameObject().activeInHierarchy()) continue;
         }
-        std::sort(parts.begin(), parts.end(),
-                  [](const Part& a, const Part& b) { return a.volume > b.volume; });
+        // Close enough for a sure shot at the head, the head first: it takes the most damage.
+        const bool headFirst =
+            !parts.empty() && (parts.front().point - eye).magnitude() < controls.headShotRange;
+        std::sort(parts.begin(), parts.end(), [headFirst](const Part& a, const Part& b) {
+            if (headFirst && a.head != b.head) return a.head;
+            return a.volume > b.volume;
+        });
         for (const Part& part : parts) {
             if (!inViewport(camera->worldToViewportPoint(part.point))) continue;
             // In sight when the first thing on the line of sight is the creature itself: the level or
@@ -154,11 +161,12 @@ void PlayThroughDriver::startMission() {
     inMission_ = true;
     wonThisMission_ = false;
     retrying_ = false;
-    leavingFreePlay_ = false;
+    leavingThroughPause_ = false;
     buyPressed_ = false;
     winSeenAt_ = -1.0f;
     missionStartedAt_ = engine::Time::unscaledTime();
     lastSeenAt_ = -1.0f;
+    lastSeenPoint_.reset();
     lastHealthShown_ = -1.0f;
     searchWalking_ = false;
     searchTurned_ = 0.0f;
@@ -180,7 +188,7 @@ void PlayThroughDriver::leaveMission() {
     ++missionsPlayed_;
     retriesUsed_ = 0;
     if (wonThisMission_) ++missionsWon_;
-    const char* outcome = wonThisMission_ ? "won" : (leavingFreePlay_ ? "left" : "not won");
+    const char* outcome = wonThisMission_ ? "won" : (leavingThroughPause_ ? "left" : "lost");
     engine::Log::info("Autoplay: mission {0} of {1} over ({2})", missionsPlayed_, plan.missions, outcome);
 }
 
@@ -191,6 +199,7 @@ void PlayThroughDriver::playMission() {
     const float now = engine::Time::unscaledTime();
     if (visible(c.winPanel)) {
         releaseControls();
+        winPanelSeenAt_ = now;
         if (!wonThisMission_) {
             wonThisMission_ = true;
             winSeenAt_ = now;
@@ -230,7 +239,7 @@ void PlayThroughDriver::playMission() {
         pressIfVisible(c.failHomeButton);
         return;
     }
-    if (leaveFreePlay()) return;
+    if (leaveThroughPause()) return;
     // The offer to buy ammunition shows for a moment when the weapon runs dry: take it once, and fight on.
     if (visible(c.buyAmmoPanel)) {
         if (!buyPressed_ && pressIfVisible(c.buyAmmoButton)) buyPressed_ = true;
@@ -240,21 +249,29 @@ void PlayThroughDriver::playMission() {
     fight();
 }
 
-// Free play has no last wave and no win: after a while, or once nothing has shown for long, the player
-// leaves it through the pause panel's Home.
-bool PlayThroughDriver::leaveFreePlay() {
-    if (!plan.mission.freePlay) return false;
+// The player leaves a mission through the pause panel's Home when there is nothing more to do in it:
+// free play (no last wave, no win) after a while or once nothing has shown for long; a won mission whose
+// win panel went again (a revive that came through after the win hides it); a mission where nothing has
+// shown for very long.
+bool PlayThroughDriver::leaveThroughPause() {
     const MissionControls& c = plan.play;
     const float now = engine::Time::unscaledTime();
-    const bool enough = now - missionStartedAt_ >= plan.freePlaySeconds ||
-                        (lastSeenAt_ >= 0.0f && now - lastSeenAt_ >= kFreePlayIdle);
-    if (!enough && !leavingFreePlay_) return false;
+    const float idle = now - (lastSeenAt_ >= 0.0f ? lastSeenAt_ : missionStartedAt_);
+    const char* why = nullptr;
+    if (plan.mission.freePlay && (now - missionStartedAt_ >= plan.freePlaySeconds || idle >= kFreePlayIdle))
+        why = "leaving free play";
+    else if (wonThisMission_ && now - winPanelSeenAt_ >= kWinPanelGone)
+        why = "the win panel went; leaving the won mission";
+    else if (idle >= kGiveUpAfter)
+        why = "nothing has shown for long; giving the mission up";
+    if (!why && !leavingThroughPause_) return false;
     releaseControls();
     if (visible(c.pausePanel)) {
-        if (pressIfVisible(c.pauseHomeButton)) leavingFreePlay_ = true;
+        if (pressIfVisible(c.pauseHomeButton)) leavingThroughPause_ = true;
         return true;
     }
-    if (!leavingFreePlay_ && pressIfVisible(c.pauseButton)) engine::Log::info("Autoplay: leaving free play");
+    if (!leavingThroughPause_ && why && pressIfVisible(c.pauseButton))
+        engine::Log::info("Autoplay: {0}", why);
     return true;
 }
 
@@ -301,11 +318,14 @@ void PlayThroughDriver::fight() {
 
     const std::vector<SeenTarget> targets = visibleTargets(c);
     const float nearest = targets.empty() ? 1e9f : targets.front().distance;
-    if (!targets.empty()) lastSeenAt_ = now;
+    if (!targets.empty()) {
+        lastSeenAt_ = now;
+        lastSeenPoint_ = targets.front().aimPoint;
+    }
     engine::Input::setAxis(c.moveX, 0.0f);
     if (fetchPickup(*camera, health, reserve, grenades, nearest)) return;
     if (targets.empty()) {
-        search(camera->transform().position(), turned);
+        search(*camera, turned);
         return;
     }
     searchWalking_ = false;
@@ -345,8 +365,10 @@ void PlayThroughDriver::fight() {
     }
 
     // A pack close by, or one dinosaur close by while hurt: a grenade, while there are any.
+    // None inside the blast, though: it would hurt the thrower too.
     int close = 0;
     for (const SeenTarget& t : targets) close += t.distance < kGrenadeRange ? 1 : 0;
+    if (nearest < kGrenadeMinRange) close = 0;
     const bool hurt = health >= 0.0f && health < kGrenadeHurtBelow;
     if ((close >= 2 || (close >= 1 && hurt)) && grenades > 0.0f && now - lastGrenadeAt_ >= kGrenadeInterval) {
         engine::Input::tapButton(c.grenade);
@@ -439,14 +461,15 @@ bool PlayThroughDriver::fetchPickup(const engine::Camera& camera, float health, 
     return true;
 }
 
-// Nothing in view: look round on the spot, a full turn and a bit more; then walk straight ahead for a
-// while, since a dinosaur hidden behind a rock, a tree or a body lying in between shows from elsewhere;
-// then look round again. The extra bit of each turn sends every walk a new way.
-void PlayThroughDriver::search(const engine::Vector3& eye, float turned) {
+// Nothing in view: look round on the spot, a full turn and a bit more; then walk on for a while, since a
+// dinosaur hidden behind a rock, a tree or a body lying in between shows from elsewhere; then look round
+// again. A walk heads for where the last dinosaur was seen (the next ones tend to come from there), and
+// from there straight ahead: the extra bit of each turn sends every such walk a new way.
+void PlayThroughDriver::search(const engine::Camera& camera, float turned) {
     const MissionControls& c = plan.play;
     const float now = engine::Time::unscaledTime();
+    const engine::Vector3 eye = camera.transform().position();
     if (lastSeenAt_ < 0.0f) lastSeenAt_ = now;
-    engine::Input::setAxis(c.lookY, 0.0f);
     if (searchWalking_) {
         // A walk ends after its time, or early when the player makes no headway (a wall, a steep slope).
         const bool stuck = now - searchProgressAt_ > kSearchStuckAfter;
@@ -455,7 +478,14 @@ void PlayThroughDriver::search(const engine::Vector3& eye, float turned) {
             searchProgressAt_ = now;
         }
         if (now - searchPhaseAt_ < kSearchWalk && !stuck) {
-            engine::Input::setAxis(c.lookX, 0.0f);
+            engine::Vector3 towards = lastSeenPoint_ ? *lastSeenPoint_ - eye : engine::Vector3::zero();
+            towards.y = 0.0f;
+            if (towards.magnitude() > kSearchNear) {
+                steerTowards(camera, {lastSeenPoint_->x, eye.y, lastSeenPoint_->z});
+            } else {
+                engine::Input::setAxis(c.lookX, 0.0f);
+                engine::Input::setAxis(c.lookY, 0.0f);
+            }
             engine::Input::setAxis(c.moveY, 1.0f);
             return;
         }
@@ -464,6 +494,7 @@ void PlayThroughDriver::search(const engine::Vector3& eye, float turned) {
     }
     engine::Input::setAxis(c.moveY, 0.0f);
     engine::Input::setAxis(c.lookX, kScanLook);
+    engine::Input::setAxis(c.lookY, 0.0f);
     searchTurned_ += turned;
     if (searchTurned_ >= kSearchTurn && now - lastSeenAt_ > kSearchAfter) {
         searchWalking_ = true;

@@ -65,6 +65,8 @@ struct MissionControls {
     // Physics layers: what the dinosaurs are on, and what hides them from view.
     int targetLayer = 13;
     std::string lifeMark = "HealthBar";  // the child a living dinosaur shows ("" counts every body)
+    std::string headPart = "Head";       // the part aimed at when in sight and closer than headShotRange
+    float headShotRange = 25.0f;
     int occluderMask = 1 | (1 << 10);
     float viewDistance = 250.0f;
 };
