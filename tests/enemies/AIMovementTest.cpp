@@ -256,3 +256,62 @@ TEST_F(EnemyArena, ARunningRaptorShowsTheRunStateWithFootstepsAndFallsSilentWhen
     ai.SetSpeed(0.0f);
     EXPECT_FLOAT_EQ(ai.stepInterval, -1.0f);
 }
+
+TEST_F(EnemyArena, OnlyACowardlySimpleDinosaurAtFiftyOrLessFleesAndDeathCancelsItsRecovery) {
+    struct Case {
+        const char* path;
+        EnemyBehaviour behaviour;
+        float hitPointsLeft;
+        bool flees;
+    };
+    const Case cases[] = {{"NPCS/Raptor", EnemyBehaviour::Coward, 50.0f, true},
+                          {"NPCS/Raptor", EnemyBehaviour::Coward, 50.5f, false},
+                          {"NPCS/Raptor", EnemyBehaviour::Brave, 30.0f, false},
+                          {"NPCS/Horned", EnemyBehaviour::Coward, 30.0f, false}};
+    float x = -30.0f;
+    for (const Case& c : cases) {
+        AI& ai = spawn(c.path, {x, 0.0f, 30.0f});
+        x += 15.0f;
+        ai.standWatch = true;
+        ai.enemyBehaviour = c.behaviour;  // a template that is not simple is made brave when enabled
+        run(0.1);
+        hp(ai).hitPoints = c.hitPointsLeft;
+        run(0.1);
+        EXPECT_EQ(ai.RunningForLife, c.flees) << c.path << " at " << c.hitPointsLeft;
+    }
+
+    // A fleeing raptor killed before its 10 s recovery ends stays dead.
+    AI& runner = spawn("NPCS/Raptor", {30.0f, 0.0f, 30.0f});
+    runner.standWatch = true;
+    runner.enemyBehaviour = EnemyBehaviour::Coward;
+    run(0.1);
+    hp(runner).hitPoints = 40.0f;
+    run(5.0);
+    ASSERT_TRUE(runner.RunningForLife);
+    hp(runner).bodyStayTime = 30.0f;  // the body stays past the recovery's end
+    hp(runner).ApplyDamage(100.0f, Vector3::forward(), Vector3::zero(), nullptr, false, false, nullptr, 0.0f);
+    run(6.0);
+    EXPECT_LE(hp(runner).hitPoints, 0.0f);
+    EXPECT_FALSE(runner.gotLifeBackOnce);
+}
+
+TEST_F(EnemyArena, ATurnTowardAPointOnTheDinosaursOwnLineEndsAtOnceAnyOtherTurnsIt) {
+    AI& ai = raptor({10.0f, 0.0f, 10.0f}, 0.0f);
+    ai.standWatch = true;
+    ai.attackRange = ai.attackRangeAmt = 1.0f;
+    run(1.2);
+    const float yaw = ai.transform().rotation().eulerAngles().y;
+    ai.startRoutine("RotateTowards", ai.RotateTowards({10.0f, 0.0f, -20.0f}, 10.0f, 2.0f, false));
+    run(0.1);
+    EXPECT_FALSE(ai.turning) << "same x: the turn ends at once";
+    EXPECT_NEAR(ai.transform().rotation().eulerAngles().y, yaw, 0.01f);
+
+    ai.startRoutine("RotateTowards", ai.RotateTowards({-20.0f, 0.0f, 9.0f}, 10.0f, 2.0f, false));
+    run(0.1);
+    EXPECT_TRUE(ai.turning);
+    run(2.0);
+    EXPECT_FALSE(ai.turning) << "the turn lasts its 2 s";
+    Vector3 to = Vector3(-20.0f, 0.0f, 9.0f) - ai.transform().position();
+    to.y = 0.0f;
+    EXPECT_LT(Vector3::angle(ai.transform().forward(), to), 5.0f) << "now facing the point";
+}
