@@ -242,6 +242,15 @@ engine::Routine PlayerWeapons::UpdateGrenades(float time) {
     currentSceneChangeDetails::AddOneGrenadeInCount = true;
 }
 
+void PlayerWeapons::SwitchPreviousWeapon() {
+    startRoutine(SelectWeapon(prevWepToGrenIndex, false, true));
+}
+
+engine::Routine PlayerWeapons::DisplayGrenadeSwitch() {
+    co_await engine::WaitForSeconds(1.0f);
+    startRoutine(SelectWeapon(prevWepToGrenIndex, false, true));
+}
+
 void PlayerWeapons::OnDestroy() {
     if (!grenadeStorePending_) return;
     grenadeStorePending_ = false;
@@ -390,7 +399,7 @@ void PlayerWeapons::Update() {
     const FPSPlayer* player = FPSPlayerComponent.get();
     if (grenadeThrownState) {
         // The grenade has left the hand: back to the weapon held before.
-        startRoutine(SelectWeapon(prevWepToGrenIndex, false, true));
+        SwitchPreviousWeapon();
         pullGrenadeState = grenadeThrownState = offhandThrowActive = false;
     }
     if (input && walker && Time::timeSinceLevelLoad() > 2.0f && Time::timeScale() > 0.0f &&

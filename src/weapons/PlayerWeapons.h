@@ -102,6 +102,10 @@ class PlayerWeapons : public engine::Component {
     void GiveAllWeaponsAndAmmo();
     // Stores the grenade count `time` seconds after a throw.
     engine::Routine UpdateGrenades(float time);
+    // Back to the weapon held before an off-hand throw, as at the throw's end (bindable to a control).
+    void SwitchPreviousWeapon();
+    // The same after 1 s.
+    engine::Routine DisplayGrenadeSwitch();
     // Gives up an owned weapon: it is thrown ahead of the player as its pickup (weaponDropObj).
     void DropWeapon(int slot);
 
