@@ -43,6 +43,7 @@ void WeaponBehavior::Awake() {
     exposeMethod("pickupInjection", [this] { pickupInjection(); });
     exposeMethod("playInjectionSound", [this] { playInjectionSound(); });
     exposeMethod("Injected", [this] { Injected(); });
+    exposeMethod("WeaponKick", [this] { WeaponKick(); });
 }
 
 void WeaponBehavior::pickupInjection() {

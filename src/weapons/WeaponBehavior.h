@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -121,10 +122,18 @@ class WeaponBehavior : public engine::Component {
     float kickBackAmtUnzoom = -0.025f, kickBackAmtZoom = -0.0175f;
     float pullBackAmt = 0.0f;  // pull-back of a drawn bow or grenade
     bool shootFromBlock = false;
-    float randZkick = 0.0f;  // roll kick of the last shot
+    float randZkick = 0.0f;  // roll kick of the last shot, the weapon holder rolls by it while shooting
     bool shadeWeapon = false;
     engine::Ref<engine::Light> point;  // the weapon's light, optional
     float pointRange1Cam = 0.2f, pointRange2Cam = 8.0f;
+
+    // ---- camera kick of a shot (the weapon's fire clip calls WeaponKick) ------------------------------
+    float kickUp = 7.0f, kickSide = 2.0f, kickRoll = 15.0f;
+    float kickUpAmt = 0.0f, kickSideAmt = 0.0f, kickRollAmt = 0.0f;
+    engine::Quaternion kickRotation;
+    bool useViewClimb = false;  // the kick also climbs the view through the look's recoil
+    float viewClimbUp = 1.0f, viewClimbSide = 1.0f, viewClimbRight = 0.75f;
+    float viewKickIncrease = 1.75f;
 
     // ---- melee ---------------------------------------------------------------------------------------
     float meleeSwingDelay = 0.0f;     // above 0: a melee weapon (no clip, no flash, no shell, no ray)
@@ -280,6 +289,8 @@ class WeaponBehavior : public engine::Component {
     engine::Routine FireOneShot();
     // One muzzle flash with its light and smoke; fades out in the weapon's frame.
     engine::Routine MuzzFlash();
+    // Kicks the camera up and aside and picks the roll kick; an animation event of the fire clip calls it.
+    void WeaponKick();
     // One shot direction with spread, in world space (not normalised).
     engine::Vector3 SprayDirection();
     // Push, damage by the layer of what was struck, and impact effects for one ray hit.

@@ -1,4 +1,5 @@
-// WeaponBehavior: the muzzle flash, its light and smoke shown on a shot, and their fading in the frame.
+// WeaponBehavior: what a shot shows in the view: the muzzle flash with its light and smoke and their
+// fading in the frame, and the camera kick with the roll kick of the weapon holder.
 
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
@@ -7,6 +8,7 @@
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/SmoothMouseLook.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
 
@@ -122,4 +124,55 @@ engine::Routine WeaponBehavior::MuzzFlash() {
     } else {
         muzzle->transform().setLocalRotation(engine::Quaternion::angleAxis(spin, Vector3::forward()));
     }
+}
+
+void WeaponBehavior::WeaponKick() {
+    if (!referencesReady_ || !mainCamTransform) return;
+    if (CameraControlComponent && CameraControlComponent->thirdPersonActive) return;
+    const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+    const bool aiming = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+    const bool prone = walker && walker->prone;
+    // Down the sights or lying down a firearm kicks least; from the hip more, crouch-walking most.
+    if ((aiming || prone) && meleeSwingDelay == 0.0f) {
+        kickUpAmt = kickUp;
+        kickSideAmt = kickSide;
+        kickRollAmt = kickRoll;
+    } else {
+        const bool crouchWalking =
+            walker && walker->crouched && (walker->inputX != 0.0f || walker->inputY != 0.0f);
+        const float factor = crouchWalking ? 2.75f : 1.75f;
+        kickRollAmt = kickRoll * 0.5f;
+        kickUpAmt = kickUp * factor;
+        kickSideAmt = kickSide * factor;
+    }
+    const float sideKick = engine::Random::range(-2.0f, 2.0f) * kickSideAmt;
+    const float upKick = engine::Random::range(1.5f, 2.0f) * kickUpAmt;
+    SmoothMouseLook* look = MouseLookComponent.get();
+    const bool dzAiming = look && look->dzAiming;
+    if (!dzAiming) {
+        const bool left = engine::Random::value() < 0.5f;
+        randZkick = 1.5f * (left ? engine::Random::range(-1.0f, -0.5f) : engine::Random::range(0.5f, 1.0f)) *
+                    kickRollAmt;
+    }
+    engine::Transform& camera = mainCamTransform->transform();
+    const Vector3 angles = camera.localEulerAngles();
+    kickRotation = engine::Quaternion::euler(angles.x - upKick, angles.y - sideKick, angles.z);
+    camera.setLocalRotation(engine::Quaternion::slerp(camera.localRotation(), kickRotation, 0.1f));
+
+    // The view climbs with the kick, more with each shot of a long string when the recoil grows.
+    if (!useViewClimb || dzAiming || !look) return;
+    float growth = 1.0f;
+    if (useRecoilIncrease) {
+        if (bulletsJustFired > shotsBeforeRecoil && !prone) {
+            growth = engine::Mathf::pow(static_cast<float>(bulletsJustFired - shotsBeforeRecoil + 1),
+                                        1.2f / viewKickIncrease);
+        } else {
+            growth = prone ? 0.5f : 1.2f;
+        }
+    }
+    if (viewClimbUp > 0.0f)
+        look->recoilY += (useRecoilIncrease ? growth / 6.0f : 1.0f) * upKick * 0.125f * viewClimbUp;
+    if (viewClimbSide > 0.0f || viewClimbRight > 0.0f)
+        look->recoilX +=
+            (useRecoilIncrease ? growth * 0.5f : 1.0f) * (sideKick * 0.25f * viewClimbSide + viewClimbRight);
 }

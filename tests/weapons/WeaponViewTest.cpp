@@ -286,3 +286,29 @@ TEST_F(WeaponViewTest, AShotShowsTheMuzzleFlashLightAndSmokeThatFadeAway) {
     EXPECT_FALSE(flash.enabled());
     EXPECT_EQ(flash.material()->getColor("_TintColor").a, 0.0f);
 }
+
+TEST_F(WeaponViewTest, TheFireClipKicksTheCameraUpAndRollsTheHolderAndBothSettle) {
+    WeaponBehavior& w = pistol();
+    auto& sway = *rig->weaponObj->getComponent<GunSway>();
+    auto pitch = [&] { return engine::Mathf::deltaAngle(0.0f, rig->transform().localEulerAngles().x); };
+    engine.runFor(0.5);
+    const float before = pitch();
+    Input::setButton("Fire", true);
+    float highest = before;  // looking up is a negative pitch
+    float roll = 0.0f;
+    for (int i = 0; i < 12; ++i) {
+        engine.step();
+        Input::setButton("Fire", false);
+        highest = std::min(highest, pitch());
+        roll = std::max(roll, std::abs(sway.zDamp));
+    }
+    // From the hip: half the roll kick, one and a half times a random half to whole of it, either way.
+    const float rollKick = std::abs(w.randZkick);
+    EXPECT_GE(rollKick, 1.5f * 0.5f * w.kickRoll * 0.5f - 1e-4f);
+    EXPECT_LE(rollKick, 1.5f * w.kickRoll * 0.5f + 1e-4f);
+    EXPECT_GT(roll, rollKick * 0.3f);
+    EXPECT_LT(highest, before - 0.1f * 1.5f * w.kickUp * 1.75f * 0.5f);
+    engine.runFor(1.5);
+    EXPECT_NEAR(pitch(), before, 0.05f);
+    EXPECT_NEAR(sway.zDamp, 0.0f, 0.05f);
+}

@@ -317,7 +317,14 @@ void buildWeapon(GameObject& parent, int slot) {
         model.addComponent<engine::MeshRenderer>().setSharedMaterial(engine::SharedMaterials::get(
             std::string(RewardTables::kGunMaterialPrefix) + std::string(r.weaponName)));
     }
-    if (slot >= 1 && slot <= 10) addMuzzleEffects(weapon, behavior);
+    if (slot >= 1 && slot <= 10) {
+        addMuzzleEffects(weapon, behavior);
+        animator.setController(&firearmController());
+        // A light camera kick: the view stays on the target between two shots.
+        behavior.kickUp = behavior.isWeaponSniper ? 3.0f : 1.5f;
+        behavior.kickSide = 0.5f;
+        behavior.kickRoll = 6.0f;
+    }
     if (slot == kInjectionSlot) {
         behavior.nonReloadWeapon = true;
         behavior.doReload = false;

@@ -173,6 +173,23 @@ engine::AnimatorController& mainCameraController() {
     return controller;
 }
 
+engine::AnimatorController& firearmController() {
+    static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
+        auto& c = engine::AnimatorController::create("Firearm");
+        for (const char* trigger : {"Pull", "Reload", "Neutral", "Ready", "Sprinting", "SprintingReverse",
+                                    "Switch", "SwitchReverse", "SprintBack", "IdleForward"})
+            c.addTrigger(trigger);
+        c.addState("Idle", 1.0f, true);
+        auto& fire = engine::AnimationClip::create("wpn/fire", 0.1f);
+        fire.addEvent(0.0f, "WeaponKick");
+        c.addState("Fire", &fire);
+        addTriggeredOnce(c, "Fire", "Idle");
+        c.setDefaultState("Idle");
+        return c;
+    }();
+    return controller;
+}
+
 engine::AnimatorController& injectionController() {
     static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
         auto& c = engine::AnimatorController::create("Injection");
