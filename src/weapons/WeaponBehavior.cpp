@@ -108,7 +108,7 @@ void WeaponBehavior::Start() {
     if (meleeSwingDelay > 0.0f) bulletsLeft = bulletsPerClip;
     recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
     muzzleFlashReduction = projectileCount > 1 ? 2.0f : (semiAuto ? 3.5f : 6.5f);
-    findMuzzleEffects();
+    findViewParts();
 }
 
 void WeaponBehavior::updatePose() {

@@ -127,6 +127,16 @@ class WeaponBehavior : public engine::Component {
     engine::Ref<engine::Light> point;  // the weapon's light, optional
     float pointRange1Cam = 0.2f, pointRange2Cam = 8.0f;
 
+    // ---- the model's roll in the view ----------------------------------------------------------------
+    engine::Ref<engine::GameObject> weaponMesh;  // the model
+    engine::Vector3 weaponMeshInitalPos;
+    float weapRollAmt = 1.0f, rollAngleVel = 0.0f, weapRollAmtSmoothed = 0.0f, strafeSmoothed = 0.0f;
+    float rollRot = 0.0f, rollNeutralAngle = 0.0f, initialRollAngle = 0.0f;
+    float rollSwayAmt = 30.0f;  // degrees of roll per unit of sideways sway
+    float strafeRoll = 0.5f;    // degrees of roll per unit of strafe input
+    float blockRoll = 30.0f, backstabRoll = 30.0f;
+    engine::Vector3 gunAngleVel, gunAnglesTarget, gunAngles;
+
     // ---- camera kick of a shot (the weapon's fire clip calls WeaponKick) ------------------------------
     float kickUp = 7.0f, kickSide = 2.0f, kickRoll = 15.0f;
     float kickUpAmt = 0.0f, kickSideAmt = 0.0f, kickRollAmt = 0.0f;
@@ -318,6 +328,7 @@ class WeaponBehavior : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;  // the model's pose in the view, after every frame's updates
 
   private:
     bool reloading() const;
@@ -335,6 +346,9 @@ class WeaponBehavior : public engine::Component {
     void launchProjectile(engine::Transform& reference);
     // The flash fades and the muzzle light dims after a shot; the renderer of the current view shows it.
     void updateMuzzleEffects();
-    void findMuzzleEffects();
+    // The muzzle's renderer and light, and the model's resting roll and place.
+    void findViewParts();
+    // The weapon node's angles and the model's roll with the sway, the strafe, the bob and a block.
+    void updateModelPose();
     bool referencesReady_ = false;
 };

@@ -9,8 +9,11 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/SmoothMouseLook.h"
+#include "weapons/CamAndWeapAnims.h"
+#include "weapons/Ironsights.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
+#include "weapons/WeaponPivot.h"
 
 using engine::Time;
 using engine::Vector3;
@@ -20,7 +23,11 @@ constexpr float kMuzzleLightIntensity = 8.0f;
 constexpr const char* kTint = "_TintColor";
 }  // namespace
 
-void WeaponBehavior::findMuzzleEffects() {
+void WeaponBehavior::findViewParts() {
+    if (engine::GameObject* model = weaponMesh.get()) {
+        initialRollAngle = model->transform().localEulerAngles().z;
+        weaponMeshInitalPos = model->transform().localPosition();
+    }
     if (engine::GameObject* muzzle = muzzleFlash.get()) {
         muzzle->transform().setLocalEulerAngles(Vector3::zero());
         FPmuzzleRenderer = muzzle->getComponent<engine::Renderer>();
@@ -175,4 +182,59 @@ void WeaponBehavior::WeaponKick() {
     if (viewClimbSide > 0.0f || viewClimbRight > 0.0f)
         look->recoilX +=
             (useRecoilIncrease ? growth * 0.5f : 1.0f) * (sideKick * 0.25f * viewClimbSide + viewClimbRight);
+}
+
+void WeaponBehavior::LateUpdate() {
+    if (Time::timeScale() <= 0.0f || Time::deltaTime() <= 0.0f || Time::smoothDeltaTime() <= 0.0f) return;
+    if (!referencesReady_ || unarmed) return;
+    updateModelPose();
+}
+
+void WeaponBehavior::updateModelPose() {
+    const float dt = Time::deltaTime();
+    const float sdt = Time::smoothDeltaTime();
+    const WeaponPivot* pivot = FPSPlayerComponent ? FPSPlayerComponent->WeaponPivotComponent.get() : nullptr;
+    const Vector3 animOffset = pivot ? pivot->animOffsetTarg : Vector3::zero();
+    const Ironsights* sights = IronsightsComponent.get();
+
+    // The weapon node eases to its target angles, turned by the pivot's animation.
+    const Vector3 target(gunAnglesTarget.x, gunAnglesTarget.y + animOffset.y, gunAnglesTarget.z);
+    gunAngles.x = engine::Mathf::smoothDampAngle(gunAngles.x, target.x, gunAngleVel.x, 0.14f, dt);
+    gunAngles.y = engine::Mathf::smoothDampAngle(gunAngles.y, target.y, gunAngleVel.y, 0.14f, dt);
+    gunAngles.z = engine::Mathf::smoothDampAngle(gunAngles.z, target.z, gunAngleVel.z, 0.14f, dt);
+    transform().setLocalEulerAngles(gunAngles);
+
+    engine::GameObject* model = weaponMesh.get();
+    if (!model) return;
+    const bool aiming = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+    const bool backstab = FPSPlayerComponent && FPSPlayerComponent->canBackstab;
+    weapRollAmt = 0.0f;
+    if (Time::time() - shootStartTime > fireRate) {
+        if (aiming && zoomIsBlock) {
+            weapRollAmt = backstab ? backstabRoll : blockRoll;
+        } else if (backstab) {
+            weapRollAmt = backstabRoll;
+        }
+    }
+    weapRollAmtSmoothed =
+        engine::Mathf::smoothDampAngle(weapRollAmtSmoothed, weapRollAmt, rollAngleVel, 0.1f, dt);
+    const float strafe = FPSWalkerComponent ? FPSWalkerComponent->inputX : 0.0f;
+    strafeSmoothed += (strafe - strafeSmoothed) * engine::Mathf::clamp(7.0f * sdt, 0.0f, 1.0f);
+
+    float bobRoll = 0.0f;
+    if (const engine::Transform* lookPivot =
+            mainCamTransform ? mainCamTransform->transform().parent() : nullptr) {
+        if (const CamAndWeapAnims* anims = lookPivot->gameObject().getComponent<CamAndWeapAnims>();
+            anims && sights)
+            bobRoll = anims->weapAngleAnim.z * sights->weapAngleBobAmt.z;
+    }
+    const float side = sights ? sights->side : 0.0f;
+    rollRot = initialRollAngle + weapRollAmtSmoothed + side * rollSwayAmt + animOffset.z -
+              strafeSmoothed * strafeRoll - bobRoll;
+    engine::Transform& mesh = model->transform();
+    rollNeutralAngle = engine::Mathf::deltaAngle(mesh.localEulerAngles().z, rollRot);
+    if (aiming && !zoomIsBlock)
+        mesh.setLocalPosition(Vector3::moveTowards(mesh.localPosition(), weaponMeshInitalPos, 0.05f * sdt));
+    const engine::GameObject* about = muzzleFlash ? muzzleFlash.get() : nullptr;
+    if (about) mesh.rotateAround(about->transform().position(), mesh.forward(), rollNeutralAngle);
 }

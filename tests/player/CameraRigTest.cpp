@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/Time.h"
 #include "player/GamePlayFixture.h"
 #include "player/StressReceiver.h"
@@ -104,4 +106,31 @@ TEST_F(CameraRigTest, ALandingDipsTheGunForItsLengthAndAShortStepDownDoesNot) {
     }
     EXPECT_LT(lowest, -0.02f);
     EXPECT_NEAR(dipEnd - dipStart, 0.35f, 0.05f);
+}
+
+TEST_F(CameraRigTest, WalkingBobsTheViewUpAndDownAndRollsItAndStandingStillKeepsItSteady) {
+    settle();
+    // The eye's height over the feet and the view's roll over one second.
+    auto swing = [&] {
+        float low = 1e9f, high = -1e9f, roll = 0.0f;
+        for (int i = 0; i < 64; ++i) {
+            engine.step();
+            const float h = rig->transform().position().y - player->position().y;
+            low = std::min(low, h);
+            high = std::max(high, h);
+            roll = std::max(roll,
+                            std::abs(engine::Mathf::deltaAngle(0.0f, rig->transform().localEulerAngles().z)));
+        }
+        return std::pair{high - low, roll};
+    };
+    const auto still = swing();
+    Input::setButton("Forward", true);
+    engine.runFor(0.5);
+    const auto walking = swing();
+    Input::setButton("Forward", false);
+    EXPECT_LT(still.first, 0.005f);
+    EXPECT_GT(walking.first, 0.02f);
+    EXPECT_LT(walking.first, 0.1f);
+    EXPECT_GT(walking.second, 0.1f);
+    EXPECT_LT(walking.second, 3.0f);
 }

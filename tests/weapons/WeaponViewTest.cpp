@@ -312,3 +312,23 @@ TEST_F(WeaponViewTest, TheFireClipKicksTheCameraUpAndRollsTheHolderAndBothSettle
     EXPECT_NEAR(pitch(), before, 0.05f);
     EXPECT_NEAR(sway.zDamp, 0.0f, 0.05f);
 }
+
+TEST_F(WeaponViewTest, AimingABlockWeaponRollsItsModelAboutTheMuzzleAndLettingGoRollsItBack) {
+    WeaponBehavior& w = pistol();
+    engine::Transform& model = w.weaponMesh->transform();
+    auto roll = [&] { return engine::Mathf::deltaAngle(0.0f, model.localEulerAngles().z); };
+    const Vector3 muzzle = w.muzzleFlash->transform().localPosition();
+    w.zoomIsBlock = true;
+    input().ZoomIn();
+    engine.runFor(0.05);
+    EXPECT_GT(roll(), 1.0f);
+    EXPECT_LT(roll(), w.blockRoll - 5.0f);  // eased in, not at once
+    engine.runFor(1.0);
+    EXPECT_NEAR(roll(), w.blockRoll, 0.5f);
+    // Turned about the muzzle on the barrel's axis: the muzzle point stays where it was.
+    EXPECT_LT((model.inverseTransformPoint(w.muzzleFlash->transform().position()) - muzzle).magnitude(),
+              1e-3f);
+    input().ZoomOut();
+    engine.runFor(1.0);
+    EXPECT_NEAR(roll(), 0.0f, 0.5f);
+}

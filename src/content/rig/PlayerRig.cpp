@@ -310,6 +310,7 @@ void buildWeapon(GameObject& parent, int slot) {
     if (slot == 0) weapon.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
     auto& animator = weapon.addComponent<engine::Animator>();
     GameObject& model = child(weapon, "Model");
+    behavior.weaponMesh = &model;
     if (slot == kLauncherSlot) behavior.rpgBomb = &child(weapon, "rpgBomb");
     if (slot >= 1 && slot <= 10) {
         // The gun's look is the shared material a gun skin bought in the menu is put on.
