@@ -12,6 +12,7 @@
 #include "platform/ui/Gui.h"
 #include "player/FPSPlayer.h"
 #include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponPivot.h"
 
 namespace {
 
@@ -80,9 +81,11 @@ void MainMenu::Update() {
         player->UpdateHunger(0.0f);
         player->UpdateThirst(0.0f);
     }
-    if (button("Free Aim Zooming", beepClickFx, beepClickVol)) {
-        dzButtonState = !dzButtonState;
-        dzState = dzButtonState;
+    if (button("Free Aim Zooming", beepClickFx, beepClickVol) && player) {
+        if (WeaponPivot* pivot = player->WeaponPivotComponent.get()) {
+            pivot->ToggleDeadzoneZooming();
+            dzState = dzButtonState = pivot->deadzoneZooming;
+        }
     }
     if (button("Exit Game", buttonClickFx, buttonClickVol)) {
         engine::Engine::get().store().setInt(kGameTypeKey, 0);

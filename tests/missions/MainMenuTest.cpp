@@ -12,6 +12,7 @@
 #include "player/FPSPlayer.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
+#include "weapons/WeaponPivot.h"
 
 namespace {
 
@@ -50,6 +51,22 @@ TEST_F(MainMenuTest, GiveAllWeaponsOwnsEveryWeaponOfTheArsenalWithAFullReserve) 
     }
     EXPECT_GT(weapons->totalWeapons, countedBefore);  // recounted
     EXPECT_TRUE(menu->giveAllButtonState);
+}
+
+// "Free Aim Zooming" switches the weapon pivot's dead-zone zooming on, hiding the crosshair, and off again.
+TEST_F(MainMenuTest, FreeAimZoomingTogglesTheWeaponPivotsDeadZoneZooming) {
+    auto* pivot = e.findObjectOfType<WeaponPivot>();
+    ASSERT_NE(pivot, nullptr);
+    ASSERT_FALSE(pivot->deadzoneZooming);
+    engine::Gui::press("Free Aim Zooming");
+    e.step();
+    EXPECT_TRUE(pivot->deadzoneZooming);
+    EXPECT_FALSE(pivot->deadzoneLooking);
+    EXPECT_TRUE(menu->dzButtonState);
+    engine::Gui::press("Free Aim Zooming");
+    e.step();
+    EXPECT_FALSE(pivot->deadzoneZooming);
+    EXPECT_FALSE(menu->dzButtonState);
 }
 
 }  // namespace
