@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
         *std::max_element(ms.begin(), ms.end()));
     int alive = 0, attacking = 0;
     for (AI* ai : e.findObjectsOfType<AI>()) {
+        if (ai->NPCAttackComponent.empty()) continue;  // the island's training dummy
         ++alive;
         attacking += ai->isShooting ? 1 : 0;
     }
