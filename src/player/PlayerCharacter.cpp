@@ -54,6 +54,18 @@ void show(const engine::Ref<GameObject>& object, bool visible) {
     if (GameObject* go = object.get()) go->setActive(visible);
 }
 
+// Scale changes are rare: writing only real changes spares the model's subtree a refresh each frame.
+void setUniformScale(engine::Transform& t, float scale) {
+    const Vector3 s = Vector3::one() * scale;
+    if (t.localScale() != s) t.setLocalScale(s);
+}
+
+// Adds Euler angles to a bone, skipping the write when there is nothing to add.
+void addAngles(engine::Transform& bone, const Vector3& angles) {
+    if (angles.sqrMagnitude() < 1e-10f) return;
+    bone.setLocalEulerAngles(bone.localEulerAngles() + angles);
+}
+
 engine::GameObject* boneObject(const Animator& animator, HumanBodyBones bone) {
     engine::Transform* t = animator.getBoneTransform(bone);
     return t ? &t->gameObject() : nullptr;
@@ -332,7 +344,7 @@ void PlayerCharacter::placeModel() {
             if (fpSkin) fpSkin->setEnabled(true);
             modelPosSmoothSpeed = rig.lerpSpeedAmt;
         }
-        model.setLocalScale(Vector3::one() * modelScaleAmt);
+        setUniformScale(model, modelScaleAmt);
         tempSmoothedPos = player.position() - Vector3::up() * modelUpAmt;
         tempBodyPosition =
             Vector3::smoothDamp(tempBodyPosition, tempSmoothedPos, dampvel, modelPosSmoothSpeed, sdt);
@@ -342,7 +354,7 @@ void PlayerCharacter::placeModel() {
                           0.0f};
         model.setRotation(Quaternion::euler(tempBodyAngles));
     } else {
-        model.setLocalScale(Vector3::one() * tpMeshScale);
+        setUniformScale(model, tpMeshScale);
         tempBodyPosition = Vector3::smoothDamp(tempBodyPosition, player.position() - Vector3::up() * modelUp,
                                                dampvel, rig.lerpSpeedAmt, sdt);
         model.setPosition(tempBodyPosition);
@@ -353,7 +365,8 @@ void PlayerCharacter::placeModel() {
     }
     if (GameObject* body = fpBodyTransform.get()) {
         body->transform().setPositionAndRotation(model.position(), model.rotation());
-        body->transform().setLocalScale(model.localScale());
+        if (body->transform().localScale() != model.localScale())
+            body->transform().setLocalScale(model.localScale());
     }
 }
 
@@ -844,13 +857,9 @@ void PlayerCharacter::SelectCurrentWeapon() {
 void PlayerCharacter::LateUpdate() {
     if (!ready_ || Time::timeScale() <= 0.0f) return;
     const bool crouched = walkerComponent && walkerComponent->crouched;
-    if (GameObject* head = headBone.get(); rotateHead && head && headRotation > 0.0f) {
-        Vector3 e = head->transform().localEulerAngles();
-        e.y -= boneAng1Amt * (crouched ? headRotationCrouch : headRotation);
-        head->transform().setLocalEulerAngles(e);
-    }
-    if (GameObject* spine = spineBone.get())
-        spine->transform().setLocalEulerAngles(spine->transform().localEulerAngles() + spineAngles);
-    if (GameObject* chest = chestBone.get())
-        chest->transform().setLocalEulerAngles(chest->transform().localEulerAngles() + chestAngles);
+    if (GameObject* head = headBone.get(); rotateHead && head && headRotation > 0.0f)
+        addAngles(head->transform(),
+                  {0.0f, -boneAng1Amt * (crouched ? headRotationCrouch : headRotation), 0.0f});
+    if (GameObject* spine = spineBone.get()) addAngles(spine->transform(), spineAngles);
+    if (GameObject* chest = chestBone.get()) addAngles(chest->transform(), chestAngles);
 }

@@ -381,3 +381,42 @@ TEST_F(PlayerCharacterTest, AScopedWeaponAimsInFirstPersonAndReturnsToThirdPerso
     engine.runFor(0.5);
     EXPECT_TRUE(look().thirdPerson);
 }
+
+TEST_F(PlayerCharacterTest, TheStanceGivesTheMoveStateAndSwimmingWithTheGunUpTurnsTheBody) {
+    struct Case {
+        bool crouched, swimming, aiming;
+        int moveState;
+        float swimFireAngAmt;
+    };
+    for (const Case c :
+         {Case{true, false, false, 2, 0.0f}, Case{false, true, false, 4, 0.0f},
+          Case{false, true, true, 5, body().swimFireAng}, Case{false, false, false, 0, 0.0f}}) {
+        walker().crouched = c.crouched;
+        walker().swimming = c.swimming;
+        state().zoomed = c.aiming;
+        engine.runFor(1.0);
+        EXPECT_EQ(both("MoveState"), c.moveState) << c.crouched << c.swimming << c.aiming;
+        EXPECT_NEAR(body().swimFireAngAmt, c.swimFireAngAmt, 1e-3f) << c.crouched << c.swimming << c.aiming;
+    }
+    // Falling: in the air.
+    teleport(player->position() + engine::Vector3(0.0f, 6.0f, 0.0f));
+    engine.runFor(0.2);
+    EXPECT_EQ(both("MoveState"), 3);
+}
+
+TEST_F(PlayerCharacterTest, WalkingAslantTurnsTheBodyTowardTheWalkUnlessTheGunIsUp) {
+    Input::setButton("Forward", true);
+    Input::setButton("Right", true);
+    engine.runFor(1.5);
+    EXPECT_NEAR(body().bodyAng, 45.0f, 1.0f);
+    EXPECT_NEAR(body().bodyAngAmt, body().bodyAng, 1.0f);
+    // The model's yaw carries the turn on top of the player's.
+    EXPECT_NEAR(Mathf::deltaAngle(player->eulerAngles().y, body().transform().eulerAngles().y),
+                body().rotAngleAmt + body().bodyAngAmt, 1.0f);
+    state().zoomed = true;
+    engine.runFor(1.5);
+    EXPECT_EQ(body().bodyAng, 0.0f);
+    EXPECT_NEAR(body().bodyAngAmt, 0.0f, 1.0f);
+    Input::setButton("Forward", false);
+    Input::setButton("Right", false);
+}

@@ -59,8 +59,9 @@ void setWeaponAnimTypes(GameObject& holder) {
     }
 }
 
-// The hand-held model of a catalogue gun wears the gun's shared material, so a gun skin shows on it too;
-// its muzzle quad and smoke and shell points serve the third-person effects.
+// The hand-held model of a catalogue gun wears the gun's shared material, so a gun skin shows on it too.
+// Its muzzle quad is also where the third-person smoke rises; shells leave from the gun's own origin, at
+// the breech. Few nodes: every move of the character refreshes the whole subtree of the hand.
 MultiDimensionalWeapons handModel(GameObject& models, int slot) {
     const WeaponRecord& r = kCatalogueWeapons[static_cast<std::size_t>(slot - 1)];
     GameObject& model = node(models, "TP_" + std::string(r.weaponName), Vector3::zero());
@@ -74,8 +75,8 @@ MultiDimensionalWeapons handModel(GameObject& models, int slot) {
     MultiDimensionalWeapons entry;
     entry.weaponObject = &model;
     entry.muzzleFlashRenderer = &flash;
-    entry.muzzleSmokePos = &node(model, "SmokePos", {0.0f, 0.05f, 0.65f});
-    entry.shellEjectPos = &node(model, "ShellPos", {0.05f, 0.08f, 0.1f});
+    entry.muzzleSmokePos = &muzzle;
+    entry.shellEjectPos = &model;
     return entry;
 }
 

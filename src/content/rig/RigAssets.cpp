@@ -207,21 +207,16 @@ engine::AnimatorController& injectionController() {
 
 namespace {
 
-// The parameters both body animators receive, and the movement states they pick by "MoveState".
-void addBodyMovement(engine::AnimatorController& c) {
+// The parameters both body animators receive. The body model has no clips: one state per layer, no
+// transitions to test each frame.
+void addBodyParameters(engine::AnimatorController& c) {
     c.addFloat("ForwardSpeed")
         .addFloat("MoveX")
         .addFloat("MoveY")
         .addFloat("StrafeAmt")
         .addFloat("SwimBlend");
     c.addInt("MoveDir").addInt("MoveState").addInt("ProneTransition").addInt("WeaponType");
-    const char* states[] = {"Stand", "Sprint", "Crouch", "Air", "SwimDown", "SwimUp", "Prone", "Dead"};
-    for (int i = 0; i < 8; ++i) {
-        c.addState(states[i], 1.0f, i != 7);
-        c.addTransition("", states[i],
-                        {{engine::AnimatorConditionMode::Equals, "MoveState", static_cast<float>(i)}});
-    }
-    c.setDefaultState("Stand");
+    c.addState("Locomotion", 1.0f, true);
 }
 
 }  // namespace
@@ -229,28 +224,14 @@ void addBodyMovement(engine::AnimatorController& c) {
 engine::AnimatorController& playerCharacterController() {
     static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
         auto& c = engine::AnimatorController::create("PlayerCharacter");
-        addBodyMovement(c);
+        addBodyParameters(c);
         c.addInt("ArmsState")
             .addBool("ShotgunAnim")
             .addBool("OffhandMeleeBash")
             .addTrigger("Pull")
             .addTrigger("Fire");
-        const int torso = c.addLayer("Torso");
-        const char* arms[] = {"ArmsDown", "Raised", "Firing", "Reloading", "Switching", "Blocking"};
-        for (int i = 0; i < 6; ++i) {
-            c.addState(arms[i], 1.0f, true, torso);
-            c.addTransition("", arms[i],
-                            {{engine::AnimatorConditionMode::Equals, "ArmsState", static_cast<float>(i)}},
-                            torso);
-        }
-        c.setDefaultState("ArmsDown", torso);
-        const int swing = c.addLayer("Arms");
-        c.addState("Empty", 1.0f, true, swing);
-        c.addState("Throw", 0.5f, false, swing);
-        c.addTransition("", "Throw", {{engine::AnimatorConditionMode::If, "Pull", 0.0f}}, swing);
-        auto& back = c.addTransition("Throw", "Empty", {}, swing);
-        back.hasExitTime = true;
-        c.setDefaultState("Empty", swing);
+        c.addState("Torso", 1.0f, true, c.addLayer("Torso"));
+        c.addState("Arms", 1.0f, true, c.addLayer("Arms"));
         return c;
     }();
     return controller;
@@ -259,7 +240,7 @@ engine::AnimatorController& playerCharacterController() {
 engine::AnimatorController& firstPersonBodyController() {
     static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
         auto& c = engine::AnimatorController::create("PlayerFirstPersonBody");
-        addBodyMovement(c);
+        addBodyParameters(c);
         return c;
     }();
     return controller;

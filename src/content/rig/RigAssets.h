@@ -31,10 +31,10 @@ engine::AnimatorController& firearmController();
 // s.
 engine::AnimatorController& injectionController();
 
-// The character model's animator: the movement, arms and weapon parameters, a base layer of movement
-// states, a torso layer (1) of arm poses and an arms layer (2) for swings and throws.
+// The character model's animator: the movement, arms and weapon parameters, a base layer, a torso layer
+// (1) and an arms layer (2) for swings and throws.
 engine::AnimatorController& playerCharacterController();
-// The first-person body's animator: the same movement parameters and states, without arms or layers.
+// The first-person body's animator: the same movement parameters, without arms or layers.
 engine::AnimatorController& firstPersonBodyController();
 
 // Impact objects, the explosion, tracers, mark lists and sound lists; the effect objects are made as

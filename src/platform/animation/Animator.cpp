@@ -348,8 +348,10 @@ void Animator::restoreBonePoses() {
         if (!boneMapped_[i]) continue;
         BonePose& pose = bonePoses_[i];
         if (GameObject* bone = pose.bone.get()) {
-            bone->transform().setLocalPosition(pose.localPosition);
-            bone->transform().setLocalRotation(pose.localRotation);
+            // A bone already in its pose is left alone: each write refreshes the bone's whole subtree.
+            Transform& t = bone->transform();
+            if (t.localPosition() != pose.localPosition) t.setLocalPosition(pose.localPosition);
+            if (t.localRotation() != pose.localRotation) t.setLocalRotation(pose.localRotation);
             continue;
         }
         if (Transform* t = getBoneTransform(static_cast<HumanBodyBones>(i))) {

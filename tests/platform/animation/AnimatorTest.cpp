@@ -219,6 +219,22 @@ TEST_F(AnimatorTest, OffsetsAddedOnTopOfTheAnimationLastOneFrameAndDoNotPileUp) 
     EXPECT_NEAR(spine.transform().localPosition().y, 1.1f, 1e-5f);
 }
 
+TEST_F(AnimatorTest, ABoneLeftInItsPoseIsNotWrittenAgain) {
+    GameObject& spine = engine.createObject("Spine", &weapon.transform());
+    GameObject& hand = engine.createObject("Hand", &spine.transform());
+    animator.setBonePath(HumanBodyBones::Spine, "Spine");
+    animator.setHuman(true);
+    animator.setController(&fireController());
+    engine.runFrames(2);
+    const unsigned long long version = hand.transform().worldVersion();
+    engine.runFrames(3);
+    EXPECT_EQ(hand.transform().worldVersion(), version);
+    // A bone moved since is put back.
+    spine.transform().setLocalPosition({0.0f, 2.0f, 0.0f});
+    engine.step();
+    EXPECT_EQ(spine.transform().localPosition(), Vector3::zero());
+}
+
 TEST_F(AnimatorTest, ACopyOfTheObjectAnimatesOnItsOwnFromTheDefaults) {
     GameObject& spine = engine.createObject("Spine", &weapon.transform());
     animator.setBonePath(HumanBodyBones::Spine, "Spine");
