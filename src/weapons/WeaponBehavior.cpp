@@ -174,6 +174,12 @@ void WeaponBehavior::InitializeWeapon() {
     if (engine::AudioSource* alternate = autoFireAsource2.get()) alternate->setClip(fireSnd);
     firingPauseMinimumTime = fireRate;
     CancelWeaponPull();
+    // The ammunition readout shows for weapons that have ammunition to show.
+    if (const FPSPlayer* player = FPSPlayerComponent.get()) {
+        if (engine::GameObject* canvas = player->canvasObj.get()) canvas->setActive(true);
+        if (AmmoText* readout = AmmoText1.get())
+            readout->gameObject().setActive(player->showAmmo && !unarmed && meleeSwingDelay <= 0.0f);
+    }
     semiState = false;
     burstState = false;
     burstShotsFired = 0;
