@@ -9,6 +9,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
@@ -259,6 +260,11 @@ TEST_F(WeaponViewTest, TheRigSetUpIsAppliedOncePerChangeOfCameraCount) {
         EXPECT_EQ(sphere->enabled(), c.sphereOn) << c.two;
         EXPECT_EQ(weaponCamera.activeSelf(), c.weaponCamOn) << c.two;
         EXPECT_EQ(pistol().shadeWeapon, c.two) << c.two;
+        if (c.two) {  // the weapon camera draws the gun 20 degrees narrower than the main camera
+            engine.step();
+            EXPECT_NEAR(weaponCamera.getComponent<engine::Camera>()->fieldOfView, camera.fieldOfView - 20.0f,
+                        0.1f);
+        }
         // Applied once: a change made by hand afterwards stays.
         camera.nearClipPlane = 0.5f;
         engine.step();
@@ -331,4 +337,27 @@ TEST_F(WeaponViewTest, AimingABlockWeaponRollsItsModelAboutTheMuzzleAndLettingGo
     input().ZoomOut();
     engine.runFor(1.0);
     EXPECT_NEAR(roll(), 0.0f, 0.5f);
+}
+
+TEST_F(WeaponViewTest, AFallLowersTheGunAndTheLandingTipsItThroughThePivotsAnimator) {
+    auto& pivot = *state().WeaponPivotComponent;
+    auto& anim = *pivot.gameObject().getComponent<engine::Animator>();
+    auto* body = player().getComponent<engine::Rigidbody>();
+    body->setPosition(player().transform().position() + Vector3(0.0f, 5.0f, 0.0f));
+    body->setVelocity(Vector3::zero());
+    float lowest = 0.0f, tip = 0.0f, pitch = 0.0f;
+    for (int i = 0; i < 128; ++i) {
+        engine.step();
+        lowest = std::min(lowest, sights().jumpmove);
+        tip = std::max(tip, pivot.animOffsetTarg.x);
+        pitch = std::max(pitch, std::abs(sights().pivotAmt));
+    }
+    EXPECT_FLOAT_EQ(lowest, -0.025f);    // past the first moments in the air the gun sinks
+    EXPECT_EQ(sights().jumpmove, 0.0f);  // and is back on the ground
+    EXPECT_EQ(anim.triggerCount("WeaponLand"), 1);
+    EXPECT_GT(tip, 0.3f);
+    EXPECT_GT(pitch, 1.0f);  // the gun's parent pitched with it
+    engine.runFor(1.0);
+    EXPECT_NEAR(pivot.animOffsetTarg.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(sights().pivotAmt, 0.0f, 0.05f);
 }

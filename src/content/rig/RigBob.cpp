@@ -88,17 +88,18 @@ void addSprintBob(AnimationClip& clip, float firstStep) {
 engine::AnimatorController& weaponPivotController() {
     static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
         auto& c = engine::AnimatorController::create("WeaponPivot");
-        c.addState("Rest", 1.0f, true);
-        // The gun tips up as the jump starts and dips as the player lands.
-        const auto pitchClip = [](const char* name, float peak) -> AnimationClip& {
-            auto& clip = AnimationClip::create(name, 0.35f);
-            clip.setFieldCurve<WeaponPivot>(
-                "", "animOffsetTarg", &WeaponPivot::animOffsetTarg,
-                Vector3Curve{{0.0f, Vector3::zero()}, {0.12f, {peak, 0.0f, 0.0f}}, {0.35f, Vector3::zero()}});
+        // The gun tips up as the jump starts and dips as the player lands; at rest the offset is zero.
+        const auto pitchClip = [](const char* name, float length, float peak,
+                                  engine::WrapMode mode) -> AnimationClip& {
+            auto& clip = AnimationClip::create(name, length, mode);
+            Vector3Curve curve{{0.0f, Vector3::zero()}, {length, Vector3::zero()}};
+            if (peak != 0.0f) curve.addKey(0.12f, {peak, 0.0f, 0.0f});
+            clip.setFieldCurve<WeaponPivot>("", "animOffsetTarg", &WeaponPivot::animOffsetTarg, curve);
             return clip;
         };
-        c.addState("WeaponJump", &pitchClip("pivot/weapon_jump", -0.4f));
-        c.addState("WeaponLand", &pitchClip("pivot/weapon_land", 0.5f));
+        c.addState("Rest", &pitchClip("pivot/rest", 1.0f, 0.0f, engine::WrapMode::Loop));
+        c.addState("WeaponJump", &pitchClip("pivot/weapon_jump", 0.35f, -0.4f, engine::WrapMode::Once));
+        c.addState("WeaponLand", &pitchClip("pivot/weapon_land", 0.35f, 0.5f, engine::WrapMode::Once));
         for (const char* state : {"WeaponJump", "WeaponLand"}) addTriggeredOnce(c, state, "Rest");
         c.setDefaultState("Rest");
         return c;
