@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
@@ -419,4 +420,26 @@ TEST_F(PlayerCharacterTest, WalkingAslantTurnsTheBodyTowardTheWalkUnlessTheGunIs
     EXPECT_NEAR(body().bodyAngAmt, 0.0f, 1.0f);
     Input::setButton("Forward", false);
     Input::setButton("Right", false);
+}
+
+TEST_F(PlayerCharacterTest, TheFirstPersonBodyCanWearAnAlternateMaterialInOneSlot) {
+    engine::GameObject& model = engine.createObject("SecondModel");
+    auto& animator = model.addComponent<Animator>();
+    animator.setController(body().anim->runtimeAnimatorController());
+    engine.createObject("Head", &model.transform());
+    animator.setHuman(true);
+    animator.setBonePath(HumanBodyBones::Head, "Head");
+    auto& skin = engine.createObject("Mesh", &model.transform()).addComponent<engine::SkinnedMeshRenderer>();
+    const engine::MaterialPtr skinMaterial = engine::Material::create("test/skin");
+    const engine::MaterialPtr clothes = engine::Material::create("test/clothes");
+    skin.setSharedMaterials({skinMaterial, clothes});
+    auto& second = model.addComponent<PlayerCharacter>();
+    second.alternateBodyMaterial = engine::Material::create("test/sleeves");
+    second.materialToReplace = 1;
+    engine.runFor(0.2);
+    ASSERT_NE(second.fpBodySkinnedMesh.get(), nullptr);
+    EXPECT_EQ(second.fpBodySkinnedMesh->sharedMaterials()[0], skinMaterial);
+    EXPECT_EQ(second.fpBodySkinnedMesh->sharedMaterials()[1], second.alternateBodyMaterial);
+    EXPECT_EQ(skin.sharedMaterials()[1], clothes);  // the full model keeps its own
+    EXPECT_NEAR(second.fpBodyAnim->getBoneTransform(HumanBodyBones::Head)->localScale().x, 0.0001f, 1e-7f);
 }
