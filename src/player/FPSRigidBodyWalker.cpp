@@ -110,8 +110,8 @@ void FPSRigidBodyWalker::Update() {
         }
         frictionState = nowMoving;
     }
-    if (landState && falling == false && airTime > 0.0f && Time::time() - airTime > 0.2f && !grounded)
-        landState = false;
+    // A landing sounds once; being airborne for a moment again allows the next one.
+    if (landState && !grounded && Time::time() - airTime > 0.2f) landState = false;
 }
 
 bool FPSRigidBodyWalker::playerCanMove() const {
@@ -135,10 +135,9 @@ void FPSRigidBodyWalker::FixedUpdate() {
     capsuleCastDist = playerHeightMod * 0.2f + 0.5f;
     velocity = body->velocity();
 
-    if (!playerCanMove()) {
-        if (SmoothMouseLook* look = SmoothMouseLookComponent.get(); look && player->restarting)
-            look->setEnabled(false);
-    }
+    // A dead or restarting player no longer looks around; the revive enables the look again.
+    if ((player->hitPoints < 1.0f || player->restarting) && SmoothMouseLookComponent)
+        SmoothMouseLookComponent->setEnabled(false);
 
     // Weapons go down while climbing, holding breath or carrying an object.
     if ((holdingBreath && lowerGunForSwim) || (climbing && lowerGunForClimb) ||

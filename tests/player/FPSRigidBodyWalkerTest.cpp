@@ -110,6 +110,10 @@ TEST_F(FPSRigidBodyWalkerTest, FallingDealsTheTableDamageAndOnlyLongFallsSound) 
     dropFrom(3.0f);
     EXPECT_EQ(mixer.count(engine::AudioAction::Play, "land/dirt"), 1);
     EXPECT_EQ(camLands(), 1);
+    // Every long fall lands with its sound, not only the first one.
+    dropFrom(3.0f);
+    EXPECT_EQ(mixer.count(engine::AudioAction::Play, "land/dirt"), 2);
+    EXPECT_EQ(camLands(), 2);
 }
 
 TEST_F(FPSRigidBodyWalkerTest, AnAirbornePlayerFallsWithTwiceTheWorldGravity) {
@@ -147,6 +151,10 @@ TEST_F(FPSRigidBodyWalkerTest, ADeadPlayerDoesNotMoveFromInputButStillLooks) {
     engine.runFor(1.0);
     EXPECT_LT((player->position() - start).magnitude(), 0.05f);
     EXPECT_GT(look().rotationX, 10.0f);
+    // Below 1 hit point the look stops too.
+    state().hitPoints = 0.5f;
+    engine.runFor(0.1);
+    EXPECT_FALSE(look().enabled());
 }
 
 TEST_F(FPSRigidBodyWalkerTest, SwimmingClimbsByTheViewAndSwitchesTheBodysGravityOff) {
