@@ -19,6 +19,7 @@
 #include "player/FPSPlayer.h"
 #include "player/PickupLinks.h"
 #include "weapons/BreakableObject.h"
+#include "weapons/MineExplosion.h"
 #include "weapons/TazmoObjectPool.h"
 #include "weapons/WeaponEffects.h"
 
@@ -146,6 +147,8 @@ void ExplosiveObject::Blast() {
                     prop->ApplyDamage(explosionDamageAmt);
                 } else if (auto* explosive = target.getComponent<ExplosiveObject>()) {
                     explosive->ApplyDamage(explosionDamageAmt);
+                } else if (auto* mine = target.getComponent<MineExplosion>()) {
+                    mine->ApplyDamage(explosionDamageAmt);
                 }
                 break;
             default:

@@ -1,5 +1,8 @@
 #include "weapons/MineExplosion.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "enemies/CharacterDamage.h"
 #include "enemies/LocationDamage.h"
 #include "platform/audio/AudioSource.h"
@@ -98,9 +101,14 @@ engine::Routine MineExplosion::Detonate() {
 void MineExplosion::Blast() {
     const engine::Vector3 at = transform().position();
     engine::Collider* own = getComponent<engine::Collider>();
+    // Each object is hit once, however many colliders it has.
+    std::vector<engine::GameObject*> reached;
     for (engine::Collider* c : engine::Physics::overlapSphere(at, kReach * radius, blastMask)) {
         engine::GameObject& target = c->gameObject();
-        if (&target == &gameObject() || target.transform().parent() == &transform()) continue;
+        if (&target == &gameObject() || target.transform().parent() == &transform() ||
+            std::find(reached.begin(), reached.end(), &target) != reached.end())
+            continue;
+        reached.push_back(&target);
         engine::RaycastHit line;
         // Nothing in between: the line from the target meets the mine's own collider first.
         if (!engine::Physics::linecast(target.transform().position(), at, line, blastMask) ||

@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "weapons/BreakableObject.h"
+#include "weapons/ExplosiveObject.h"
 #include "weapons/MineExplosion.h"
 
 using namespace engine;
@@ -37,10 +38,11 @@ class MineExplosionTest : public ::testing::Test {
         detector.addComponent<MineExplosion>().isRadiusCollider = true;
         return body;
     }
-    BreakableObject& crate(Vector3 at) {
+    BreakableObject& crate(Vector3 at, bool twoColliders = false) {
         GameObject& go = engine.createObject("Crate");
         go.transform().setPosition(at);
         go.addComponent<BoxCollider>().setSize({0.3f, 0.3f, 0.3f});
+        if (twoColliders) go.addComponent<SphereCollider>().setRadius(0.1f);
         return go.addComponent<BreakableObject>();
     }
     Engine engine{EngineOptions::atFrameTime(1.0 / 64.0)};
@@ -88,4 +90,24 @@ TEST_F(MineExplosionTest, SteppingOnItBlastsAMomentLater) {
     engine.runFor(0.25);
     EXPECT_FALSE(go);  // blasted and cleared away
     EXPECT_LT(near.hitPoints, 0.0f);
+}
+
+TEST_F(MineExplosionTest, ABarrelsBlastSetsItOffAndItHitsAPropWithTwoCollidersOnce) {
+    MineExplosion& m = mine({0.0f, 0.3f, 0.0f});
+    BreakableObject& near = crate({-1.0f, 0.15f, 0.0f}, true);
+    Ref<GameObject> go = &m.gameObject();
+    GameObject& barrel = engine.createObject("Barrel");
+    barrel.transform().setPosition({3.0f, 0.3f, 0.0f});
+    barrel.addComponent<SphereCollider>().setRadius(0.3f);
+    auto& e = barrel.addComponent<ExplosiveObject>();
+    e.blastMask = LayerMask::fromLayers({0});
+    e.radius = 3.5f;  // reaches the mine, not the crate
+    engine.step();
+    e.ApplyDamage(e.hitPoints);
+    engine.runFor(0.25);  // the barrel's delay: its blast reaches the mine
+    EXPECT_TRUE(m.detonated);
+    engine.runFor(0.3);                       // the mine's delay
+    EXPECT_FLOAT_EQ(near.hitPoints, -50.0f);  // one full hit, not one per collider
+    engine.runFor(0.6);
+    EXPECT_FALSE(go);
 }
