@@ -33,11 +33,12 @@ class GameObject;
 
 namespace autoplay {
 
-// A dinosaur the player can see: where to aim and how far away it is.
+// A dinosaur the player can see: where to aim, how far away it is and how big (its largest extent).
 struct SeenTarget {
     engine::GameObject* root = nullptr;
     engine::Vector3 aimPoint;
     float distance = 0.0f;
+    float size = 0.0f;
 };
 
 // A pickup the player can see, by what it is good for.
@@ -111,7 +112,8 @@ class PlayThroughDriver : public engine::Component {
     void fight();
     bool fetchPickup(const engine::Camera& camera, float health, float reserve, float grenades,
                      float nearestThreat);
-    void keepAway(float distance);
+    // `gap`: the distance to the dinosaur less its size (a big one reaches farther).
+    void keepAway(float gap);
     void search(const engine::Camera& camera, float turned);
     bool leaveThroughPause();
     // Turns the view towards a point; returns the remaining yaw and pitch error in degrees.
@@ -140,6 +142,7 @@ class PlayThroughDriver : public engine::Component {
     float lastHealthShown_ = -1.0f;                 // the HUD's hit points as last read
     bool wonThisMission_ = false;
     bool retrying_ = false;             // the fail panel's restart was pressed
+    bool goingHome_ = false;            // the win or fail panel's Home was pressed
     bool leavingThroughPause_ = false;  // the pause panel's Home is on its way
     bool buyPressed_ = false;           // the buy-ammunition offer showing now was taken
     bool inMission_ = false;

@@ -73,7 +73,7 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
     // Every part of each creature in range. A player aims at the biggest part in sight: when a body
     // lying in between or a rock hides the chest, the head or the legs may still show.
     struct Part {
-        engine::Vector3 point;
+        engine::Bounds bounds;
         float volume = 0.0f;
         bool head = false;
     };
@@ -84,7 +84,7 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
         if (!c || !c->isActiveAndEnabled()) continue;
         const engine::Bounds b = c->bounds();
         bodies[&creatureOf(*c, controls)].push_back(
-            {b.center, b.extents.x * b.extents.y * b.extents.z, c->gameObject().name() == controls.headPart});
+            {b, b.extents.x * b.extents.y * b.extents.z, c->gameObject().name() == controls.headPart});
     }
     for (auto& [root, parts] : bodies) {
         // A living dinosaur shows its health bar; a body lying dead does not.
@@ -94,22 +94,28 @@ std::vector<SeenTarget> PlayThroughDriver::visibleTargets(const MissionControls&
         }
         // Close enough for a sure shot at the head, the head first: it takes the most damage.
         const bool headFirst =
-            !parts.empty() && (parts.front().point - eye).magnitude() < controls.headShotRange;
+            !parts.empty() && (parts.front().bounds.center - eye).magnitude() < controls.headShotRange;
         std::sort(parts.begin(), parts.end(), [headFirst](const Part& a, const Part& b) {
             if (headFirst && a.head != b.head) return a.head;
             return a.volume > b.volume;
         });
+        // How big it is, as a player judges a dinosaur's size by eye.
+        engine::Bounds whole = parts.empty() ? engine::Bounds{} : parts.front().bounds;
+        for (const Part& part : parts) whole.encapsulate(part.bounds);
+        const engine::Vector3 extent = whole.size();
+        const float size = std::max({extent.x, extent.y, extent.z});
         for (const Part& part : parts) {
-            if (!inViewport(camera->worldToViewportPoint(part.point))) continue;
+            const engine::Vector3 point = part.bounds.center;
+            if (!inViewport(camera->worldToViewportPoint(point))) continue;
             // In sight when the first thing on the line of sight is the creature itself: the level or
             // another body hides the part.
             engine::RaycastHit hit;
-            if (engine::Physics::linecast(eye, part.point, hit,
+            if (engine::Physics::linecast(eye, point, hit,
                                           controls.occluderMask | (1 << controls.targetLayer),
                                           engine::QueryTriggerInteraction::Ignore) &&
                 (!hit.collider() || &creatureOf(*hit.collider(), controls) != root))
                 continue;
-            seen.push_back({root, part.point, (part.point - eye).magnitude()});
+            seen.push_back({root, point, (point - eye).magnitude(), size});
             break;
         }
     }
@@ -161,6 +167,7 @@ void PlayThroughDriver::startMission() {
     inMission_ = true;
     wonThisMission_ = false;
     retrying_ = false;
+    goingHome_ = false;
     leavingThroughPause_ = false;
     buyPressed_ = false;
     winSeenAt_ = -1.0f;
@@ -212,7 +219,7 @@ void PlayThroughDriver::playMission() {
                 return;
             }
         }
-        if (now - winSeenAt_ >= kWinPanelDwell) pressIfVisible(c.winHomeButton);
+        if (now - winSeenAt_ >= kWinPanelDwell && !goingHome_) goingHome_ = pressIfVisible(c.winHomeButton);
         return;
     }
     for (const std::string& next : c.continueButtons) {
@@ -230,13 +237,13 @@ void PlayThroughDriver::playMission() {
     }
     if (visible(c.failPanel)) {
         releaseControls();
-        if (retrying_) return;
+        if (retrying_ || goingHome_) return;
         if (retriesUsed_ < plan.retries && pressIfVisible(c.failRestartButton)) {
             ++retriesUsed_;
             retrying_ = true;
             return;
         }
-        pressIfVisible(c.failHomeButton);
+        goingHome_ = pressIfVisible(c.failHomeButton);
         return;
     }
     if (leaveThroughPause()) return;
@@ -352,7 +359,7 @@ void PlayThroughDriver::fight() {
         engine::Input::setAxis(c.moveY, -1.0f);
         engine::Input::setAxis(c.moveX, strafeSide_);
     } else {
-        keepAway(target.distance);
+        keepAway(target.distance - target.size);
     }
 
     // The trigger is pulled again and again while the reticle is on the target, as a thumb taps the fire
@@ -364,13 +371,13 @@ void PlayThroughDriver::fight() {
         ++pullsSinceClipChanged_;
     }
 
-    // A pack close by, or one dinosaur close by while hurt: a grenade, while there are any.
-    // None inside the blast, though: it would hurt the thrower too.
+    // A pack close by, or one dinosaur close by while hurt (then not one inside the blast, which would
+    // hurt the thrower as much): a grenade, while there are any.
     int close = 0;
     for (const SeenTarget& t : targets) close += t.distance < kGrenadeRange ? 1 : 0;
-    if (nearest < kGrenadeMinRange) close = 0;
     const bool hurt = health >= 0.0f && health < kGrenadeHurtBelow;
-    if ((close >= 2 || (close >= 1 && hurt)) && grenades > 0.0f && now - lastGrenadeAt_ >= kGrenadeInterval) {
+    const bool single = close == 1 && hurt && nearest - targets.front().size >= kGrenadeMinRange;
+    if ((close >= 2 || single) && grenades > 0.0f && now - lastGrenadeAt_ >= kGrenadeInterval) {
         engine::Input::tapButton(c.grenade);
         lastGrenadeAt_ = now;
         engine::Log::info("Autoplay: grenade at {0} close by", close);
@@ -379,12 +386,12 @@ void PlayThroughDriver::fight() {
 
 // Far away: walk up to it while aiming. Close by: step back, and to the side now and then, so that a
 // bite comes less often while the shots go on.
-void PlayThroughDriver::keepAway(float distance) {
+void PlayThroughDriver::keepAway(float gap) {
     const MissionControls& c = plan.play;
     const float now = engine::Time::unscaledTime();
-    if (distance > kApproachBeyond) {
+    if (gap > kApproachBeyond) {
         engine::Input::setAxis(c.moveY, 1.0f);
-    } else if (distance < kKeepAway) {
+    } else if (gap < kKeepAway) {
         if (now - strafeSince_ >= kStrafeSwitch) {
             strafeSide_ = -strafeSide_;
             strafeSince_ = now;

@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -156,6 +157,28 @@ TEST(PlayThroughPickupTest, AHurtDriverWalksToAHealthPackWhenNothingThreatens) {
         stage.engine.runFor(3.0);
         const float left = stage.flatDistanceTo(pack.transform().position());
         EXPECT_EQ(left < 2.0f, c.walks) << left;
+    }
+}
+
+// On the fail panel the driver tries the mission again while it has retries left, and then goes home.
+TEST(PlayThroughRetryTest, ALostMissionIsTriedAgainWhileRetriesAreLeft) {
+    for (const int retries : {2, 0}) {
+        SCOPED_TRACE(retries);
+        Stage stage;
+        autoplay::MissionControls& c = stage.driver->plan.play;
+        c.failPanel = "Fail";
+        c.failRestartButton = "Fail/Restart";
+        c.failHomeButton = "Fail/Home";
+        stage.driver->plan.retries = retries;
+        engine::GameObject& panel = engine::Ui::createObject("Fail");
+        std::string pressed;
+        for (const char* name : {"Restart", "Home"}) {
+            engine::Ui::createObject(name, &panel.transform())
+                .addComponent<engine::Button>()
+                .onClick.add([&pressed, name] { pressed += name; });
+        }
+        stage.engine.runFor(3.0);
+        EXPECT_EQ(pressed, retries > 0 ? "Restart" : "Home");
     }
 }
 
