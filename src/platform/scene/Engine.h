@@ -136,6 +136,8 @@ class Engine {
     std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
     std::vector<GameObject*> rootObjects() const;  // roots of the active scene
     std::vector<GameObject*> allObjects() const;   // every live object, creation order
+    // The live root objects of that name in creation order, kept ones included, active or not.
+    std::vector<GameObject*> rootsNamed(std::string_view name) const;
     // First live component of type T (or of a type derived from it) in creation order of the objects, then
     // authoring order; an index kept per type answers without visiting other components.
     template <class T>
@@ -307,6 +309,11 @@ class Engine {
     std::vector<Ref<Component>> pendingStart_;
     mutable std::vector<Component*> lookupCache_;
     mutable bool lookupDirty_ = true;
+    // The root objects in creation order, for look-ups by root name; rebuilt after objects came or went or
+    // any parent changed.
+    mutable std::vector<GameObject*> rootCache_;
+    mutable bool rootsDirty_ = true;
+    mutable unsigned long long rootsParentChanges_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;

@@ -107,6 +107,21 @@ std::vector<GameObject*> Engine::rootObjects() const {
     return out;
 }
 
+std::vector<GameObject*> Engine::rootsNamed(std::string_view name) const {
+    if (rootsDirty_ || rootsParentChanges_ != Transform::parentChanges()) {
+        rootCache_.clear();
+        for (const auto& o : objects_)
+            if (!o->transform().parent()) rootCache_.push_back(o.get());
+        rootsDirty_ = false;
+        rootsParentChanges_ = Transform::parentChanges();
+    }
+    std::vector<GameObject*> out;
+    for (GameObject* o : rootCache_) {
+        if (!o->destroyRequested_ && o->name_ == name) out.push_back(o);
+    }
+    return out;
+}
+
 std::vector<GameObject*> Engine::allObjects() const {
     std::vector<GameObject*> out;
     out.reserve(objects_.size());

@@ -28,6 +28,7 @@ GameObject& Engine::createObject(std::string name, Transform* parent) {
     }
     objects_.push_back(std::move(go));
     lookupDirty_ = true;
+    rootsDirty_ = true;
     if (parent) ref.transform().setParent(parent, false);
     return ref;
 }
@@ -256,6 +257,7 @@ void Engine::runDestruction() {
         std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyRequested_; }),
         objects_.end());
     lookupDirty_ = true;
+    rootsDirty_ = true;
 }
 
 // OnDestroy, then the end of its routines and delayed calls; once per component, however it goes.

@@ -34,6 +34,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         worldScale = lossyScale();
     }
     const bool wasActive = owner_->activeInHierarchy();
+    ++parentChanges_;
     if (parent_) parent_->removeChild(this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);

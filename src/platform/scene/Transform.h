@@ -27,6 +27,8 @@ class Transform {
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world pose (true) or the local values (false).
     void setParent(Transform* newParent, bool worldPositionStays = true);
+    // Counts parent changes of every transform: look-ups of root objects keep their list until it moves.
+    static unsigned long long parentChanges() { return parentChanges_; }
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* child(int index) const;
@@ -82,6 +84,7 @@ class Transform {
     unsigned long long worldVersion() const { return worldVersion_; }
 
   private:
+    static inline unsigned long long parentChanges_ = 0;
     friend class GameObject;
     friend class Engine;
     void invalidate();

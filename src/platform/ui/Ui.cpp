@@ -75,8 +75,7 @@ GameObject* Ui::find(std::string_view path) {
     const std::string_view rootName = path.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (GameObject* o : e->allObjects()) {
-        if (o->transform().parent() || o->isDestroyed() || o->name() != rootName) continue;
+    for (GameObject* o : e->rootsNamed(rootName)) {
         if (rest.empty()) return o;
         if (Transform* t = o->transform().find(rest)) return &t->gameObject();
     }

@@ -78,3 +78,31 @@ TEST_F(UiTest, RaycastFindsTheTopMostTargetAndClickAtPressesItsButton) {
     play->setLocalScale({0.0f, 1.0f, 1.0f});
     EXPECT_FALSE(play->containsScreenPoint({500.0f, 250.0f}));
 }
+
+TEST_F(UiTest, PathsFollowObjectsThatMoveBetweenRootsComeAndGo) {
+    // A second root of the same name: a path under either one is found; moved under another root, an
+    // object's path is its new one; a root made a child, or destroyed, no longer starts a path.
+    GameObject& other = Ui::createObject("Canvas");
+    GameObject& hud = Ui::createObject("Hud", &other.transform());
+    EXPECT_EQ(Ui::find("Canvas/Hud"), &hud);
+    EXPECT_EQ(Ui::find("Canvas/MainPanel/PlayButton"), &button->gameObject());
+
+    button->gameObject().transform().setParent(&hud.transform(), false);
+    EXPECT_EQ(Ui::find("Canvas/MainPanel/PlayButton"), nullptr);
+    EXPECT_EQ(Ui::find("Canvas/Hud/PlayButton"), &button->gameObject());
+
+    GameObject& loose = Ui::createObject("Loose");
+    EXPECT_EQ(Ui::find("Loose"), &loose);
+    loose.transform().setParent(&hud.transform(), false);
+    EXPECT_EQ(Ui::find("Loose"), nullptr);
+    EXPECT_EQ(Ui::find("Canvas/Hud/Loose"), &loose);
+    loose.transform().setParent(nullptr, false);
+    EXPECT_EQ(Ui::find("Loose"), &loose);
+
+    engine.destroy(other);
+    EXPECT_EQ(Ui::find("Canvas/Hud/PlayButton"), nullptr);  // marked for destruction: gone from look-ups
+    engine.step();
+    EXPECT_EQ(Ui::find("Canvas/Hud"), nullptr);
+    EXPECT_EQ(Ui::find("Canvas/MainPanel/Title"),
+              &canvasObject->transform().find("MainPanel/Title")->gameObject());
+}
