@@ -443,3 +443,20 @@ TEST_F(PlayerCharacterTest, TheFirstPersonBodyCanWearAnAlternateMaterialInOneSlo
     EXPECT_EQ(skin.sharedMaterials()[1], clothes);  // the full model keeps its own
     EXPECT_NEAR(second.fpBodyAnim->getBoneTransform(HumanBodyBones::Head)->localScale().x, 0.0001f, 1e-7f);
 }
+
+TEST_F(PlayerCharacterTest, AReloadPlaysOnTheHandHeldGunAndHoldsTheReloadPoseForThePistolsTime) {
+    auto& controller = engine::AnimatorController::create("test/tpPistol");
+    controller.addTrigger("Reload").addTrigger("Idle");
+    controller.addState("Idle", 1.0f, true);
+    auto& gunAnim = entry(1).weaponObject->addComponent<Animator>();
+    gunAnim.setController(&controller);
+    weapon().tpPistolAnim = &gunAnim;
+    Input::tapButton("Fire");
+    engine.runFor(2.5);  // the arms are down again
+    Input::tapButton("Reload");
+    ASSERT_TRUE(engine.runUntil([&] { return anim().getInteger("ArmsState") == 3; }, 0.5));
+    EXPECT_EQ(gunAnim.triggerCount("Reload"), 1);
+    EXPECT_NEAR(timeUntil([&] { return anim().getInteger("ArmsState") != 3; }), body().reloadDurationPistol,
+                0.03f);
+    EXPECT_TRUE(engine.runUntil([&] { return gunAnim.triggerCount("Idle") == 1; }, 3.0));
+}
