@@ -44,6 +44,9 @@ void WeaponBehavior::Awake() {
     exposeMethod("playInjectionSound", [this] { playInjectionSound(); });
     exposeMethod("Injected", [this] { Injected(); });
     exposeMethod("WeaponKick", [this] { WeaponKick(); });
+    exposeMethod("BarrelSmoke", [this] {
+        if (useBarrelSmoke && !barrelSmokeActive) startRoutine("BarrelSmoke", BarrelSmoke());
+    });
 }
 
 void WeaponBehavior::pickupInjection() {

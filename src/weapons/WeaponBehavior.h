@@ -209,6 +209,11 @@ class WeaponBehavior : public engine::Component {
     engine::Vector3 muzzleSmokeOffset;
     engine::Color muzzleSmokeColor{1.0f, 1.0f, 1.0f, 1.0f};
     float muzzleSmokeAlpha = 0.25f;
+    bool useBarrelSmoke = true;
+    engine::Ref<engine::ParticleSystem> barrelSmokeParticles;  // optional
+    engine::Vector3 barrelSmokeOffset;
+    float barrelSmokeDuration = 0.35f;  // from the shot; the smoke starts 0.45 s after it
+    bool barrelSmokeActive = false;
 
     // ---- sounds --------------------------------------------------------------------------------------
     engine::AudioClip* fireSnd = nullptr;
@@ -301,6 +306,8 @@ class WeaponBehavior : public engine::Component {
     engine::Routine MuzzFlash();
     // Kicks the camera up and aside and picks the roll kick; an animation event of the fire clip calls it.
     void WeaponKick();
+    // Smoke curling from the barrel a moment after a shot; an animation event of the fire clip starts it.
+    engine::Routine BarrelSmoke();
     // One shot direction with spread, in world space (not normalised).
     engine::Vector3 SprayDirection();
     // Push, damage by the layer of what was struck, and impact effects for one ray hit.
@@ -350,5 +357,7 @@ class WeaponBehavior : public engine::Component {
     void findViewParts();
     // The weapon node's angles and the model's roll with the sway, the strafe, the bob and a block.
     void updateModelPose();
+    // Where muzzle or barrel smoke shows: in front of the camera, offset to the barrel unless aiming.
+    engine::Vector3 smokePosition(engine::Vector3 offset, bool atCamera) const;
     bool referencesReady_ = false;
 };

@@ -8,6 +8,7 @@
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
 #include "player/SmoothMouseLook.h"
 #include "weapons/CamAndWeapAnims.h"
 #include "weapons/Ironsights.h"
@@ -75,6 +76,17 @@ void WeaponBehavior::updateMuzzleEffects() {
     }
 }
 
+Vector3 WeaponBehavior::smokePosition(Vector3 offset, bool atCamera) const {
+    const engine::GameObject* cam = mainCamTransform.get();
+    if (!cam) return transform().position();
+    const engine::Transform& view = cam->transform();
+    if (CameraControlComponent && CameraControlComponent->thirdPersonActive)
+        return thirdPersonSmokePos ? thirdPersonSmokePos->transform().position() : view.position();
+    Vector3 at = view.position();
+    if (!atCamera) at += view.right() * offset.x + view.up() * offset.y;
+    return at + view.forward() * smokeForward + weaponLookDirection * offset.z;
+}
+
 engine::Routine WeaponBehavior::MuzzFlash() {
     engine::GameObject* muzzle = muzzleFlash.get();
     if (!muzzle) co_return;
@@ -94,17 +106,8 @@ engine::Routine WeaponBehavior::MuzzFlash() {
         if (useMuzzleSmoke && smoke && cam) {
             muzzleSmokeColor.a = muzzleSmokeAlpha;
             if (smoke->material) smoke->material->setColor(kTint, muzzleSmokeColor);
-            const engine::Transform& view = cam->transform();
-            Vector3 at;
-            if (thirdPerson) {
-                at = thirdPersonSmokePos ? thirdPersonSmokePos->transform().position() : view.position();
-            } else {
-                const bool aiming = FPSPlayerComponent && FPSPlayerComponent->zoomed;
-                at = view.position();
-                if (!aiming) at += view.right() * muzzleSmokeOffset.x + view.up() * muzzleSmokeOffset.y;
-                at += view.forward() * smokeForward + weaponLookDirection * muzzleSmokeOffset.z;
-            }
-            smoke->transform().setPosition(at);
+            const bool aiming = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+            smoke->transform().setPosition(smokePosition(muzzleSmokeOffset, aiming));
             smoke->emit(engine::Mathf::roundToInt(smoke->emissionRate));
         }
     }
@@ -237,4 +240,33 @@ void WeaponBehavior::updateModelPose() {
         mesh.setLocalPosition(Vector3::moveTowards(mesh.localPosition(), weaponMeshInitalPos, 0.05f * sdt));
     const engine::GameObject* about = muzzleFlash ? muzzleFlash.get() : nullptr;
     if (about) mesh.rotateAround(about->transform().position(), mesh.forward(), rollNeutralAngle);
+}
+
+engine::Routine WeaponBehavior::BarrelSmoke() {
+    barrelSmokeActive = true;
+    while (!muzzActive && CameraControlComponent && CameraControlComponent->thirdPersonActive)
+        co_await engine::NextFrame{};
+    const float start = Time::time();
+    co_await engine::WaitForSeconds(0.45f);
+    while (Time::time() < start + barrelSmokeDuration) {
+        const PlayerWeapons* weapons = PlayerWeaponsComponent.get();
+        const bool sprinting =
+            FPSWalkerComponent && FPSWalkerComponent->sprintActive && FPSWalkerComponent->canRun;
+        if (Time::time() - lastMeleeTime < meleeAttackTime || sprinting ||
+            (weapons && weapons->offhandThrowActive))
+            break;
+        engine::ParticleSystem* smoke = barrelSmokeParticles.get();
+        if (!smoke) break;
+        const bool aiming = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+        const WeaponPivot* pivot =
+            FPSPlayerComponent ? FPSPlayerComponent->WeaponPivotComponent.get() : nullptr;
+        smoke->transform().setPosition(
+            smokePosition(barrelSmokeOffset, aiming && !(pivot && pivot->deadzoneZooming)));
+        // While the trigger is held the barrel only smokes in the pauses between shots.
+        const bool firing = InputComponent && InputComponent->fireHold && !reloading() &&
+                            Time::time() < shootStartTime + 0.1f;
+        if (Time::timeScale() > 0.0f && !firing) smoke->emit(engine::Mathf::roundToInt(smoke->emissionRate));
+        co_await engine::NextFrame{};
+    }
+    barrelSmokeActive = false;
 }

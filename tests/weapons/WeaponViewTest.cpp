@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -360,4 +361,19 @@ TEST_F(WeaponViewTest, AFallLowersTheGunAndTheLandingTipsItThroughThePivotsAnima
     engine.runFor(1.0);
     EXPECT_NEAR(pivot.animOffsetTarg.x, 0.0f, 1e-4f);
     EXPECT_NEAR(sights().pivotAmt, 0.0f, 0.05f);
+}
+
+TEST_F(WeaponViewTest, TheBarrelSmokesFromAMomentAfterAShotForItsTime) {
+    WeaponBehavior& w = pistol();
+    engine::ParticleSystem& smoke = *w.barrelSmokeParticles;
+    const long long before = smoke.emittedTotal();
+    pressFire();
+    EXPECT_TRUE(w.barrelSmokeActive);
+    engine.runFor(0.3);
+    EXPECT_EQ(smoke.emittedTotal(), before);  // not yet
+    engine.runFor(1.2);
+    const long long puffs = smoke.emittedTotal() - before;
+    // One particle a frame from 0.45 s to its 1.2 s after the shot.
+    EXPECT_NEAR(static_cast<double>(puffs), (1.2 - 0.45) * 64.0, 3.0);
+    EXPECT_FALSE(w.barrelSmokeActive);
 }

@@ -243,18 +243,24 @@ void addMuzzleEffects(GameObject& weapon, WeaponBehavior& behavior) {
     point.type = engine::LightType::Point;
     point.range = 4.0f;
     behavior.muzzleLightObj = &light;
-    GameObject& smoke = child(weapon, "MuzzleSmoke");
-    auto& particles = smoke.addComponent<engine::ParticleSystem>();
-    particles.playOnAwake = false;
-    particles.loop = false;
-    particles.emissionRate = 3.0f;
-    particles.startLifetime = 0.6f;
-    particles.startSpeed = 0.3f;
-    particles.startSize = 0.15f;
-    particles.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    particles.material = engine::SharedMaterials::get("mat/muzzle_smoke");
-    behavior.muzzleSmokeParticles = &particles;
+    // A puff at the shot, then a thin curl from the barrel for a second after it.
+    const auto smoke = [&weapon](const char* name, float rate, float lifetime) -> engine::ParticleSystem& {
+        auto& particles = child(weapon, name).addComponent<engine::ParticleSystem>();
+        particles.playOnAwake = false;
+        particles.loop = false;
+        particles.emissionRate = rate;
+        particles.startLifetime = lifetime;
+        particles.startSpeed = 0.3f;
+        particles.startSize = 0.15f;
+        particles.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+        particles.material = engine::SharedMaterials::get("mat/muzzle_smoke");
+        return particles;
+    };
+    behavior.muzzleSmokeParticles = &smoke("MuzzleSmoke", 3.0f, 0.6f);
     behavior.muzzleSmokeOffset = {0.05f, -0.05f, 0.0f};
+    behavior.barrelSmokeParticles = &smoke("BarrelSmoke", 1.0f, 1.0f);
+    behavior.barrelSmokeOffset = {0.05f, -0.04f, 0.1f};
+    behavior.barrelSmokeDuration = 1.2f;
 }
 
 void buildWeapon(GameObject& parent, int slot) {

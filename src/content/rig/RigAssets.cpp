@@ -182,6 +182,7 @@ engine::AnimatorController& firearmController() {
         c.addState("Idle", 1.0f, true);
         auto& fire = engine::AnimationClip::create("wpn/fire", 0.1f);
         fire.addEvent(0.0f, "WeaponKick");
+        fire.addEvent(0.0f, "BarrelSmoke");
         c.addState("Fire", &fire);
         addTriggeredOnce(c, "Fire", "Idle");
         c.setDefaultState("Idle");

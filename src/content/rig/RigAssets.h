@@ -24,7 +24,8 @@ void addTriggeredOnce(engine::AnimatorController& c, const char* state, const ch
 // "CamIdle" and the one-shot camera states with their triggers ("CamLand", "CamJump", ...).
 engine::AnimatorController& mainCameraController();
 
-// A firearm's own animator: its triggers, and a short "Fire" state whose clip kicks the camera at once.
+// A firearm's own animator: its triggers, and a short "Fire" state whose clip kicks the camera and starts the
+// barrel smoke.
 engine::AnimatorController& firearmController();
 
 // The injection's 2 s animation: the sound at 0.2 s, the gun hidden at 0.4 s and shown at 1.5 s, done at 1.9
