@@ -94,7 +94,8 @@ void PlayThroughDriver::releaseControls() {
 std::optional<int> PlayThroughDriver::levelToPlay() const {
     const MenuControls& m = plan.menu;
     auto button = [&m](int i) { return m.levelButtonPrefix + std::to_string(i); };
-    if (plan.mission.level > 0) return plan.mission.level - 1;
+    // A chosen mission first, then the ones after it.
+    if (plan.mission.level > 0) return std::min(plan.mission.level - 1 + missionsPlayed_, 19);
     // The next unlocked mission: the one marked current, else the last one open.
     std::optional<int> lastOpen;
     for (int i = 0; i < 20; ++i) {

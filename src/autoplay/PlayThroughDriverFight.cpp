@@ -350,7 +350,7 @@ void PlayThroughDriver::fight() {
         lastClipShown_ = clip;
         pullsSinceClipChanged_ = 0;
     }
-    if (clip > 0.0f && pullsSinceClipChanged_ >= kPullsWithoutShot) {
+    if (clip > 0.0f && health > 0.0f && pullsSinceClipChanged_ >= kPullsWithoutShot) {
         pullsSinceClipChanged_ = 0;
         steppingAwayUntil_ = now + kStepAwayFor;
         engine::Log::info("Autoplay: the weapon does not fire here; stepping away");
