@@ -148,6 +148,9 @@ void PlayerWeapons::Start() {
         first->bulletsLeft += ValuesSaver::ClipValue;
         first->bulletsPerClip += ValuesSaver::ClipValue;
     }
+    aSources.clear();
+    for (engine::AudioSource* source : gameObject().getComponents<engine::AudioSource>())
+        aSources.emplace_back(source);
     weaponBehaviors.clear();
     for (WeaponBehavior* w : gameObject().getComponentsInChildren<WeaponBehavior>(true))
         weaponBehaviors.emplace_back(w);
@@ -437,4 +440,14 @@ void PlayerWeapons::Update() {
     }
     switching = now < switchTime + kSwitchTime;
     sprintSwitching = now < sprintSwitchTime + 0.44f;
+    // A reload or ready sound holds while the game is paused and goes on from there afterwards.
+    if (engine::AudioSource* other = aSources.size() > 1 ? aSources[1].get() : nullptr) {
+        if (Time::timeScale() <= 0.0f && other->isPlaying()) {
+            other->pause();
+            audioPaused = true;
+        } else if (Time::timeScale() > 0.0f && audioPaused) {
+            other->unPause();
+            audioPaused = false;
+        }
+    }
 }

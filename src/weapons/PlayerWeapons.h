@@ -55,7 +55,9 @@ class PlayerWeapons : public engine::Component {
     engine::Ref<engine::GameObject> sunLightObj;
     engine::Color shadeColor{0.5f, 0.5f, 0.5f, 1.0f};
     engine::Color waterMuzzleFlashColor{0.5f, 0.7f, 1.0f, 1.0f};
-    engine::Ref<engine::AudioSource> aSource;  // flat source on the player for the switch sound
+    engine::Ref<engine::AudioSource> aSource;                // flat source on the player for the switch sound
+    std::vector<engine::Ref<engine::AudioSource>> aSources;  // the holder's: fire, other, alternate fire
+    bool audioPaused = false;  // the holder's other-sounds source was paused with the game
 
     // ---- slots and counts ----------------------------------------------------------------------------
     int firstWeapon = 0;

@@ -35,6 +35,11 @@
 #include "weapons/TazmoObjectPool.h"
 #include "weapons/WeaponEffects.h"
 
+namespace {
+constexpr int kBowAnimType = 6;  // third-person animation kinds of hold-and-release weapons
+constexpr int kThrowAnimType = 7;
+}  // namespace
+
 using engine::Mathf;
 using engine::Time;
 using engine::Vector3;
@@ -231,7 +236,13 @@ void WeaponBehavior::CancelWeaponPull(bool neutralAnim) {
 }
 
 void WeaponBehavior::Update() {
-    if (!referencesReady_ || Time::timeScale() <= 0.0f || Time::deltaTime() <= 0.0f) return;
+    if (!referencesReady_) return;
+    // The weapon's sounds follow the time scale by their pitch, also while paused (pitch 0 holds them).
+    const float scale = Time::timeScale();
+    if (engine::AudioSource* fx = otherfx.get()) fx->setPitch(scale);
+    for (engine::AudioSource* fx : {firefx.get(), autoFireAsource2.get()})
+        if (fx) fx->setPitch(firePitch * scale);
+    if (scale <= 0.0f || Time::deltaTime() <= 0.0f) return;
     if (AmmoText* readout = AmmoText1.get()) {
         readout->ammoGui = bulletsLeft;
         readout->ammoGui2 = ammo;
@@ -335,6 +346,11 @@ void WeaponBehavior::holdAndRelease() {
         }
         if (!pullAnimState && !releaseAnimState) {
             if (anim) anim->setTrigger("Pull");
+            if (engine::Animator* body = PlayerModelAnim.get(); body && tpWeaponAnimType == kBowAnimType) {
+                body->setTrigger("BowPull");
+                if (engine::Animator* bow = tpBowAnim.get(); bow && !walker.prone && bow->isInitialized())
+                    bow->setTrigger("BowPull");
+            }
             cameraTrigger(doCamPullAnim1, "CamMeleeSwingRight", CamPullAnim1speed);
             cameraTrigger(doCamPullAnim2, "CamSwitch", CamPullAnim2speed);
             if (engine::AudioSource* fx = otherfx.get(); fx && pullSnd) fx->playOneShot(pullSnd, 1.0f);
@@ -353,6 +369,9 @@ void WeaponBehavior::holdAndRelease() {
         if (!reloading()) {
             if (engine::GameObject* shell = rpgBomb.get()) shell->setActive(false);
             if (anim) anim->setTrigger("Fire");
+            if (engine::Animator* body = PlayerModelAnim.get(); body && tpWeaponAnimType == kThrowAnimType)
+                body->setTrigger("Throw");
+            if (engine::Animator* bow = tpBowAnim.get()) bow->setTrigger("Release");
             cameraTrigger(doCamReleaseAnim1, "CamMeleeSwingRight", CamReleaseAnim1speed);
             cameraTrigger(doCamReleaseAnim2, "CamSwitch", CamReleaseAnim2speed);
         }

@@ -123,3 +123,28 @@ TEST_F(ShotClockAndRoutingTest, BulletsDamageExplosivesOnTheirOwnLayerOnlyAndThe
     engine.runFor(0.4);
     EXPECT_FALSE(flying);  // the fifth brings it down
 }
+
+TEST_F(ShotClockAndRoutingTest, APauseHoldsTheReloadSoundWhereItWasAndTheFireSoundsFollowTheTimeScale) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    current().bulletsLeft = 5;
+    Input::tapButton("Reload");
+    engine.runFor(0.5);
+    engine::AudioSource& other = *current().otherfx;
+    ASSERT_TRUE(other.isPlaying());
+    engine::Time::setTimeScale(0.0f);
+    engine.step();
+    const float heldAt = other.time();
+    engine.runFor(1.0);
+    EXPECT_TRUE(weapons->audioPaused);
+    EXPECT_TRUE(other.isPaused());
+    EXPECT_FLOAT_EQ(other.time(), heldAt);
+    engine::Time::setTimeScale(0.5f);
+    engine.step();
+    EXPECT_FALSE(other.isPaused());
+    EXPECT_NEAR(other.pitch(), 0.5f, 0.05f);  // the player already eases the scale back toward 1
+    EXPECT_FLOAT_EQ(current().firefx->pitch(), current().firePitch * other.pitch());
+    engine::Time::setTimeScale(1.0f);
+    engine.runFor(0.2);
+    EXPECT_GT(other.time(), heldAt);  // on from where it was
+}
