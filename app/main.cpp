@@ -251,7 +251,6 @@ int main(int argc, char** argv) {
     if (!dialogs.empty()) options.services.dialogAnswer = *parseDialogAnswer(dialogs);
     if (!mission.empty()) options.mission = *parseMissionChoice(mission);
     options.secondsGiven = app.count("--seconds") > 0;
-    options.rewards.sdkConfigFile = options.services.sdkConfigFile;
 
     try {
         return run(options);

@@ -15,6 +15,7 @@
 #include "platform/scene/Time.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/DeviceClock.h"
+#include "services/AddIds.h"
 
 namespace Mirelo {
 
@@ -24,7 +25,7 @@ class DailyRewardsCore : public engine::Component {
     // ---- editor-set ------------------------------------------------------------------------------------
     int instanceId = 0;       // selects the stored keys and the single-instance rule
     bool isSingleton = true;  // kept across scene loads, one active instance per instanceId
-    std::string worldClockUrl;
+    std::string worldClockUrl = AddIds::TimeServiceUrl;  // the time service of the deployment settings
     std::string worldClockFMT = "yyyy-MM-dd'T'HH:mmzzz";
     bool useWorldClockApi = true;
     int maxRetries = 3;

@@ -2,10 +2,13 @@
 // reaching the shared material that mission models use after the menu scene is gone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
+#include "content/menu/RewardServices.h"
 #include "content/services/ServicesContent.h"
 #include "menu/BoxWindowHandler.h"
 #include "menu/DailyRewards.h"
@@ -17,6 +20,8 @@
 #include "menu/UIDataStorage.h"
 #include "menu/WorldClockBuilder.h"
 #include "platform/core/Log.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/net/Http.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SharedMaterials.h"
 #include "platform/render/Texture.h"
@@ -26,6 +31,7 @@
 #include "platform/time/DeviceClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Ui.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -114,4 +120,39 @@ TEST_F(RewardPanelsTest, TheRigsGunsWearTheSharedGunMaterials) {
     }
     // The view model and the body model's hand-held model of each catalogue gun.
     EXPECT_EQ(guns, 20) << "one shared material for each catalogue gun";
+}
+
+// The address the daily rewards ask is the one of the deployment settings, read once with the other
+// services' settings; --time-service answers exactly that address.
+TEST(RewardServicesTest, TheDailyRewardsAskTheTimeServiceOfTheDeploymentSettings) {
+    engine::Log::setConsoleEnabled(false);
+    Mirelo::WorldClockBuilder::Reset();
+    test_support::TempDir tmp{"dh-reward-services"};
+    std::filesystem::create_directories(tmp.path());
+    const auto settings = tmp.path() / "sdk.json";
+    const auto answer = tmp.path() / "time.json";
+    std::ofstream(settings) << R"({"timeServiceUrl": "https://t.example/now"})";
+    std::ofstream(answer) << R"({"currentDateTime": "{now}"})";
+
+    engine::Engine e{engine::EngineOptions::atFrameTime(0.25)};
+    engine::ScopedDeviceClock keep{std::make_shared<engine::ManualClock>(engine::DateTime(), 0)};
+    ContentRegistry::registerAll();
+    ServicesOptions services;
+    services.sdkConfigFile = settings.string();
+    configureServices(services);
+    RewardServicesOptions rewards;
+    rewards.timeServiceFile = answer.string();
+    configureRewardServices(rewards);
+
+    e.loadSceneNow(SceneNames::GameUI);
+    e.runFor(1.0);
+    auto* daily = e.findObjectOfType<Mirelo::DailyRewards>(true);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->worldClockUrl, "https://t.example/now");
+    EXPECT_TRUE(daily->isInitialized);
+    EXPECT_EQ(daily->availableReward, 1);
+    auto* fake = dynamic_cast<engine::FakeHttpClient*>(&e.module<engine::Http>().client());
+    ASSERT_NE(fake, nullptr);
+    EXPECT_EQ(fake->requestCount("https://t.example/now"), 1);
+    Mirelo::WorldClockBuilder::Reset();
 }

@@ -5,7 +5,6 @@
 #include "content/data/RewardTables.h"
 #include "content/data/Weapons.h"
 #include "content/menu/MenuWidgets.h"
-#include "content/menu/RewardServices.h"
 #include "foundation/CurrencyCounter.h"
 #include "menu/BoxWindowHandler.h"
 #include "menu/CardMovement.h"
@@ -249,7 +248,6 @@ void buildDailyRewards(engine::GameObject& canvas) {
     rewards.instanceId = 0;
     rewards.isSingleton = false;  // the window refers to this scene's objects
     rewards.useWorldClockApi = true;
-    rewards.worldClockUrl = timeServiceUrl();
     rewards.maxRetries = RewardTables::kDailyMaxRetries;
     rewards.keepOpen = true;
     for (std::size_t day = 0; day < RewardTables::kDailyCoins.size(); ++day) {

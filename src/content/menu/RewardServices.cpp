@@ -8,16 +8,11 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Engine.h"
-#include "platform/sdk/SdkConfig.h"
 #include "platform/time/Culture.h"
 #include "platform/time/DeviceClock.h"
+#include "services/AddIds.h"
 
 namespace {
-
-std::string& urlSetting() {
-    static std::string url;
-    return url;
-}
 
 // The engine's unscaled time; after the engine has gone, the last value it had.
 double engineSeconds() {
@@ -35,10 +30,6 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
 
 }  // namespace
 
-const std::string& timeServiceUrl() {
-    return urlSetting();
-}
-
 void configureRewardServices(const RewardServicesOptions& options) {
     engine::SystemClock system;
     const engine::DateTime start = engine::DateTime::fromUtcTicks(system.utcTicks());
@@ -54,11 +45,9 @@ void configureRewardServices(const RewardServicesOptions& options) {
         engine::Culture::setCurrent(engine::Culture::invariant());
     }
 
-    const auto configPath = options.sdkConfigFile.empty() ? engine::SdkConfig::defaultPath()
-                                                          : std::filesystem::path(options.sdkConfigFile);
-    const auto config = engine::SdkConfig::loadFile(configPath);
-    urlSetting() = config ? config->timeServiceUrl : std::string{};
-    if (urlSetting().empty()) engine::Log::warning("No time service address in {0}", configPath.string());
+    // The address comes with the other deployment settings (read once, by the services' configuration).
+    const std::string& url = AddIds::TimeServiceUrl;
+    if (url.empty()) engine::Log::warning("No time service address in the deployment settings");
 
     if (options.timeServiceFile.empty()) return;
     auto fake = std::make_unique<engine::FakeHttpClient>();
@@ -73,6 +62,6 @@ void configureRewardServices(const RewardServicesOptions& options) {
                            options.timeServiceFile);
         answer = engine::FakeHttpAnswer::failure("Cannot read " + options.timeServiceFile);
     }
-    fake->script(urlSetting(), {std::move(answer)});
+    fake->script(url, {std::move(answer)});
     engine::Engine::get().module<engine::Http>().setClient(std::move(fake));
 }
