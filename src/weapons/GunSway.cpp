@@ -1,5 +1,6 @@
 #include "weapons/GunSway.h"
 
+#include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
@@ -33,7 +34,17 @@ void GunSway::Update() {
     const bool aiming = player && player->zoomed;
     swayVal = swayAmount * (aiming ? 0.5f : 1.0f);
     if (Time::timeScale() <= 0.0f || Time::deltaTime() <= 0.0f) return;
-    if (!player || !cameraObj || !FPSWalkerComponent) return;
+    if (!player || !cameraObj || !FPSWalkerComponent) {
+        if (!warnedMissing_) {
+            warnedMissing_ = true;
+            engine::Log::error(
+                "GunSway: missing reference (player {0}, look pivot {1}, walker {2}); the holder does "
+                "not turn",
+                static_cast<bool>(player), static_cast<bool>(cameraObj),
+                static_cast<bool>(FPSWalkerComponent));
+        }
+        return;
+    }
     WeaponBehaviorComponent = player->WeaponBehaviorComponent;
     const float dt = Time::deltaTime();
     updateSwingAmounts(aiming);

@@ -63,4 +63,5 @@ class GunSway : public engine::Component {
   private:
     void updateSwingAmounts(bool aiming);
     void updateSwayOffsets();
+    bool warnedMissing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "weapons/ReconfigureRig.h"
 
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "player/CameraControl.h"
@@ -24,6 +25,11 @@ void ReconfigureRig::Update() {
 void ReconfigureRig::apply(bool twoCameras) {
     TwoCamState = twoCameras;
     OneCamState = !twoCameras;
+    if (!MainCamera || !WeaponObj)
+        engine::Log::error(
+            "ReconfigureRig: missing reference (main camera {0}, weapon holder {1}); those steps are "
+            "skipped",
+            static_cast<bool>(MainCamera), static_cast<bool>(WeaponObj));
     if (engine::GameObject* main = MainCamera.get()) {
         if (engine::Camera* cam = main->getComponent<engine::Camera>()) {
             cam->cullingMask = twoCameras ? mainTwoCamMask : mainOneCamMask;
