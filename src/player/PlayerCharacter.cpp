@@ -475,7 +475,8 @@ void PlayerCharacter::updateProne() {
         proneState = false;
         proneStanceTime = now;
     }
-    const bool transitionRuns = now - proneStanceTime < proneTransitionLength;
+    const float elapsed = now - proneStanceTime;
+    const bool transitionRuns = elapsed < proneTransitionLength;
     if (!walker.grounded || !transitionRuns) {
         proneTransition = 0;
     } else if (proneState) {
@@ -483,8 +484,8 @@ void PlayerCharacter::updateProne() {
     } else {
         proneTransition = walker.crouched ? 3 : 2;
     }
-    if (!proneState && now - proneStanceTime > 0.8f * proneTransitionLength &&
-        now - proneStanceTime < proneTransitionLength && !walker.crouched)
+    // Getting up to standing shows the standing state for the last fifth of the transition.
+    if (!proneState && transitionRuns && elapsed > 0.8f * proneTransitionLength && !walker.crouched)
         moveState = 0;
     WeaponBehaviorComponent->disableFiring = proneTransition != 0;
     setBoth("ProneTransition", proneTransition);
