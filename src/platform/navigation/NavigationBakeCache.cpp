@@ -5,8 +5,10 @@
 // changed, another format) is reported and baked anew, never trusted.
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <recastnavigation/DetourAlloc.h>
@@ -22,6 +24,8 @@ namespace {
 constexpr char kMagic[8] = {'D', 'H', 'N', 'A', 'V', 'M', 'S', 'H'};
 constexpr std::uint32_t kFormat = 1;
 constexpr std::size_t kMemoryEntries = 4;  // environments of a session; each a few megabytes at most
+// Files kept in the data folder: the levels of this build and a few older ones; the oldest go first.
+constexpr std::size_t kFileEntries = 16;
 
 // FNV-1a, 64 bits.
 struct Hash {
@@ -82,6 +86,20 @@ std::optional<std::filesystem::path> cacheFolder() {
     Engine* e = Engine::current();
     if (!e || !e->options().dataDir) return std::nullopt;
     return *e->options().dataDir / "navmesh";
+}
+
+// Removes the least recently written cache files beyond kFileEntries.
+void pruneFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".navmesh" || !entry.is_regular_file(ec)) continue;
+        files.emplace_back(entry.last_write_time(ec), entry.path());
+    }
+    if (files.size() <= kFileEntries) return;
+    std::sort(files.begin(), files.end());
+    for (std::size_t i = 0; i + kFileEntries < files.size(); ++i)
+        std::filesystem::remove(files[i].second, ec);
 }
 
 std::filesystem::path cacheFile(const std::filesystem::path& folder, std::uint64_t key) {
@@ -150,8 +168,9 @@ void NavigationWorld::Impl::keepBake(std::uint64_t key) {
         std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; }),
         entries.end());
     if (entries.size() >= kMemoryEntries) entries.pop_back();
-    if (auto folder = cacheFolder(); folder && Files::createDirectories(*folder))
-        Files::writeAtomic(cacheFile(*folder, key), w.out);
+    if (auto folder = cacheFolder(); folder && Files::createDirectories(*folder)) {
+        if (Files::writeAtomic(cacheFile(*folder, key), w.out)) pruneFolder(*folder);
+    }
     entries.emplace(entries.begin(), key, std::move(w.out));
 }
 

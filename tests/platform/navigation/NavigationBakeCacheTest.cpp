@@ -30,11 +30,11 @@ struct Baked {
 
 // A floor with a wall across it, tiled so that the cache carries several tiles, baked in a new engine
 // over the data folder.
-Baked bakeLevel(const fs::path& dataDir, bool reuse = true) {
+Baked bakeLevel(const fs::path& dataDir, bool reuse = true, float width = 40) {
     EngineOptions options = EngineOptions::atFrameTime(0.02);
     options.dataDir = dataDir;
     Engine e(options);
-    for (const auto& [centre, size] : {std::pair{Vector3(0, -0.5f, 0), Vector3(40, 1, 20)},
+    for (const auto& [centre, size] : {std::pair{Vector3(0, -0.5f, 0), Vector3(width, 1, 20)},
                                        std::pair{Vector3(0, 1, -2), Vector3(1, 2, 16)}}) {
         GameObject& g = e.createObject("box");
         g.transform().setPosition(centre);
@@ -75,8 +75,11 @@ struct BakeCache : ::testing::Test {
         fs::remove_all(dir);
     }
     // Marks the file old: a bake that writes it again gives it a new time.
-    static void age(const fs::path& file) { fs::last_write_time(file, fs::file_time_type{}); }
-    static bool aged(const fs::path& file) { return fs::last_write_time(file) == fs::file_time_type{}; }
+    static fs::file_time_type longAgo() {
+        return fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    }
+    static void age(const fs::path& file) { fs::last_write_time(file, longAgo()); }
+    static bool aged(const fs::path& file) { return fs::last_write_time(file) <= longAgo(); }
 };
 
 }  // namespace
@@ -132,4 +135,16 @@ TEST_F(BakeCache, ACacheFileThatDoesNotReadBackIsReportedAndBakedAgain) {
 TEST_F(BakeCache, BakesNotReusedLeaveNoFile) {
     bakeLevel(dir, false);
     EXPECT_TRUE(cacheFiles(dir).empty());
+}
+
+TEST_F(BakeCache, OnlyTheMostRecentlyBakedLevelsKeepTheirFiles) {
+    for (int i = 0; i < 18; ++i) {
+        bakeLevel(dir, true, 30.0f + static_cast<float>(i));
+        if (i == 0 || i == 1) {
+            for (const auto& f : cacheFiles(dir)) age(f);  // the first two levels are the oldest
+        }
+    }
+    const auto files = cacheFiles(dir);
+    EXPECT_EQ(files.size(), 16u);
+    for (const auto& f : files) EXPECT_FALSE(aged(f)) << f;
 }
