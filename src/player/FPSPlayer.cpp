@@ -12,6 +12,7 @@
 #include "missions/GamePlayManager.h"
 #include "missions/HealthText.h"
 #include "missions/LevelLoadFade.h"
+#include "missions/MainMenu.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
@@ -72,8 +73,10 @@ void FPSPlayer::Start() {
     IronsightsComponent = getComponent<Ironsights>();
     if (engine::Camera* cam = engine::Camera::main()) {
         mainCamTransform = &cam->gameObject();
-        if (engine::Transform* pivot = cam->transform().parent())
+        if (engine::Transform* pivot = cam->transform().parent()) {
             MouseLookComponent = pivot->gameObject().getComponent<SmoothMouseLook>();
+            MainMenuComponent = pivot->gameObject().getComponent<MainMenu>();
+        }
         CameraControlComponent = cam->gameObject().getComponent<CameraControl>();
     }
     if (CameraControl* rig = CameraControlComponent.get()) {
@@ -343,6 +346,7 @@ void FPSPlayer::Update() {
     if (regenerateHealth && hitPoints < maxRegenHealth && Time::time() - timeLastDamaged > healthRegenDelay)
         HealPlayer(healthRegenRate * Time::deltaTime(), false, false);
 
+    updateMenuKeys();
     updateBulletTime();
     updateZoomState();
     updateHitMarker();
@@ -374,9 +378,24 @@ void FPSPlayer::updateCrosshair() {
     if (crosshair->activeSelf() != visible) crosshair->setActive(visible);
     if (engine::Image* image = crosshairUiImage.get()) {
         engine::Color c = image->color();
-        c.a = (!crosshairEnabled || (weapon && !weapon->showAimingCrosshair)) ? 0.0f : initialReticleColor.a;
+        c.a = crosshairAlpha();
         image->setColor(c);
     }
+}
+
+float FPSPlayer::crosshairAlpha() const {
+    const WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    if (!crosshairEnabled || (weapon && !weapon->showAimingCrosshair)) return 0.0f;
+    const float initial = initialReticleColor.a;
+    const WeaponPivot* pivot = WeaponPivotComponent.get();
+    if (!pivot) return initial;
+    if (pivot->deadzoneZooming) {
+        const CameraControl* rig = CameraControlComponent.get();
+        if (rig && rig->thirdPersonActive) return initial;
+        if (zoomed) return 1.0f;
+        return pivot->swayLeadingMode ? initial : 0.0f;
+    }
+    return pivot->deadzoneLooking ? 1.0f : initial;
 }
 
 void FPSPlayer::useObject(engine::GameObject& target) {
@@ -555,6 +574,41 @@ void FPSPlayer::LateUpdate() {
     input->FirepressUp();
     if (sniper) input->targedMustLost = false;
     waitTime = 0.0f;
+}
+
+void FPSPlayer::updateMenuKeys() {
+    InputControl* input = InputComponent.get();
+    if (!input) return;
+    if (input->menuPress) {
+        if (MainMenu* menu = MainMenuComponent.get(); menu && menu->useMainMenu) {
+            menu->setEnabled(!menu->enabled());
+            menuDisplayed = menu->enabled();
+            if (!menuDisplayed) paused = false;
+            const float scale = Time::timeScale();
+            if (scale > 0.0f) {
+                if (!paused) menuTime = scale;
+                Time::setTimeScale(0.0f);
+            } else if (!paused) {
+                Time::setTimeScale(menuTime);
+            }
+        }
+    }
+    if (input->pausePress && pauseHidesCursor) {
+        const float scale = Time::timeScale();
+        if (scale > 0.0f) {
+            pauseTime = scale;
+            paused = true;
+            Time::setTimeScale(0.0f);
+        } else {
+            Time::setTimeScale(pauseTime);
+            paused = false;
+        }
+    }
+    if (input->bulletTimePress && allowBulletTime) {
+        bulletTimeActive = !bulletTimeActive;
+        if (FPSRigidBodyWalker* walker = FPSWalkerComponent.get())
+            walker->moveSpeedMult = Mathf::max({1.0f, sloMoMoveSpeed});
+    }
 }
 
 void FPSPlayer::updateBulletTime() {

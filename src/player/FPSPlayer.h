@@ -36,6 +36,7 @@ class HealthText;
 class LevelLoadFade;
 class NPCRegistry;
 class AI;
+class MainMenu;
 
 class FPSPlayer : public engine::Component {
   public:
@@ -173,7 +174,8 @@ class FPSPlayer : public engine::Component {
     engine::Ref<WeaponPivot> WeaponPivotComponent;
     engine::Ref<CameraControl> CameraControlComponent;
     engine::Ref<NPCRegistry> NPCRegistryComponent;
-    engine::Ref<AI> AIComponent;  // the character the use ray last tested
+    engine::Ref<AI> AIComponent;              // the character the use ray last tested
+    engine::Ref<MainMenu> MainMenuComponent;  // the debug menu, on the camera's parent
     engine::Ref<engine::GameObject> NPCMgrObj;
     engine::Ref<engine::GameObject> mainCamTransform;  // the main camera, for its placement
     engine::Ref<engine::GameObject> weaponObj;
@@ -208,10 +210,14 @@ class FPSPlayer : public engine::Component {
   private:
     void dissolveTemplateRoot();
     void showHitPoints();
+    // The menu and pause keys and the bullet-time key (the input record leaves them off in play).
+    void updateMenuKeys();
     void updateBulletTime();
     void updateZoomState();
     void updateHitMarker();
     void updateCrosshair();
+    // The crosshair's alpha by the view model's dead-zone modes.
+    float crosshairAlpha() const;
     // After every frame's updates: the crosshair and hit marker sit at camCrosshairPos.
     void placeCrosshair();
     void setReticle(engine::Sprite* sprite);

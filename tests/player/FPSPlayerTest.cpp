@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "player/GamePlayFixture.h"
+#include "weapons/WeaponPivot.h"
 
 using engine::AudioAction;
 using engine::AudioMixer;
@@ -129,4 +130,53 @@ TEST_F(FPSPlayerTest, StartingDissolvesTheRigRootAndAddsTheCarriedHealth) {
     EXPECT_TRUE(engine::Physics::getIgnoreLayerCollision(11, 12));
     EXPECT_TRUE(engine::Physics::getIgnoreLayerCollision(8, 10));
     EXPECT_FALSE(engine::Physics::getIgnoreLayerCollision(11, 10));
+}
+
+TEST_F(FPSPlayerTest, TheCrosshairAlphaFollowsTheViewsDeadZoneModes) {
+    engine.runFor(0.5);
+    engine::Image& image = *state().crosshairUiImage;
+    WeaponPivot& pivot = *state().WeaponPivotComponent;
+    const float initial = state().initialReticleColor.a;
+    struct Case {
+        bool zooming, looking, leading, zoomed;
+        float alpha;
+    };
+    const Case cases[] = {
+        {false, false, false, false, initial},  // neither mode: the crosshair's own alpha
+        {false, true, false, false, 1.0f},      // dead-zone looking shows it fully
+        {true, false, false, true, 1.0f},       // dead-zone zooming: full while aiming,
+        {true, false, false, false, 0.0f},      // hidden otherwise,
+        {true, false, true, false, initial},    // unless the sway leads the crosshair
+    };
+    for (const Case& c : cases) {
+        pivot.deadzoneZooming = c.zooming;
+        pivot.deadzoneLooking = c.looking;
+        pivot.swayLeadingMode = c.leading;
+        state().zoomed = c.zoomed;
+        engine.step();
+        EXPECT_NEAR(image.color().a, c.alpha, 1e-4f) << c.zooming << c.looking << c.leading << c.zoomed;
+    }
+    state().crosshairEnabled = false;
+    engine.step();
+    EXPECT_EQ(image.color().a, 0.0f);
+}
+
+TEST_F(FPSPlayerTest, ThePauseKeyStopsAndRestoresTheClockAndTheBulletTimeKeyToggles) {
+    engine.runFor(0.5);
+    input().pausePress = true;
+    engine.step();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(state().paused);
+    engine.step();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(state().paused);
+    input().pausePress = false;
+
+    input().bulletTimePress = true;
+    engine.step();
+    input().bulletTimePress = false;
+    EXPECT_TRUE(state().bulletTimeActive);
+    EXPECT_EQ(walker().moveSpeedMult, 2.0f);
+    engine.runFor(1.0);
+    EXPECT_NEAR(engine::Time::timeScale(), 0.35f, 1e-4f);
 }
