@@ -162,7 +162,13 @@ void FPSRigidBodyWalker::FixedUpdate() {
     testGrounded();
     testGroundRay();
     updateFalling();
-    if (grounded) climbSteps();
+    if (grounded) {
+        climbSteps();
+        // Just after a step up the camera follows more softly, so the lift does not jolt the view.
+        if (CameraControl* rig = CameraControlComponent.get())
+            rig->camSmoothSpeed =
+                Time::time() - lastStepTime < kStepGroundedTime ? kStepCamSmooth : cameraSmoothSpeedAmt;
+    }
     if (allowSprinting) updateSprint(*input, dt);
     updateSpeed(dt);
     applyMotion(*input);

@@ -30,6 +30,7 @@ class FPSRigidBodyWalker : public engine::Component {
     // ---- tuning --------------------------------------------------------------------------------------
     static constexpr float kAirControlTime = 0.45f;   // air control ends this long after leaving the ground
     static constexpr float kStepGroundedTime = 0.3f;  // a step up keeps the player grounded this long
+    static constexpr float kStepCamSmooth = 0.12f;    // the camera's smooth time just after a step up
     static constexpr float kLandSoundHeight = 2.0f;   // falls above this play the landing sound
 
     // ---- speeds --------------------------------------------------------------------------------------

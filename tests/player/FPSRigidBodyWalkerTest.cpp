@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/environments/DinoIsland.h"
@@ -134,12 +135,18 @@ TEST_F(FPSRigidBodyWalkerTest, ThePlayerClimbsTheStepAndTheRampAndIsCarriedOffTh
     look().rotationX = 90.0f;
     engine.runFor(0.5);
     Input::setButton("Forward", true);
-    engine.runFor(1.5);
+    float softest = 0.0f;  // the camera follows a step up more softly for a moment
+    for (int i = 0; i < 96; ++i) {
+        engine.step();
+        softest = std::max(softest, rig->camSmoothSpeed);
+    }
     Input::setButton("Forward", false);
-    engine.runFor(0.3);
+    engine.runFor(0.5);
     EXPECT_GT(player->position().x, 8.5f);
     EXPECT_NEAR(player->position().y, 0.85f, 0.08f);
     EXPECT_TRUE(walker().grounded);
+    EXPECT_FLOAT_EQ(softest, 0.12f);
+    EXPECT_FLOAT_EQ(rig->camSmoothSpeed, 0.075f);
 }
 
 TEST_F(FPSRigidBodyWalkerTest, ADeadPlayerDoesNotMoveFromInputButStillLooks) {
