@@ -89,6 +89,12 @@ void FPSPlayer::Start() {
     } else {
         engine::Log::error("FPSPlayer: the main camera carries no CameraControl; the rig is incomplete");
     }
+    if (!InputComponent || !FPSWalkerComponent || !PlayerWeaponsComponent)
+        engine::Log::error(
+            "FPSPlayer on {0}: the rig is incomplete (input record {1}, walker {2}, arsenal {3}); the steps "
+            "that need them are skipped",
+            gameObject().name(), bool(InputComponent), bool(FPSWalkerComponent),
+            bool(PlayerWeaponsComponent));
 
     if (engine::GameObject* fade = painFadeObj.get()) {
         fade->setActive(true);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/Time.h"
@@ -15,6 +16,9 @@ using engine::Mathf;
 void InputControl::Start() {
     FPSPlayerComponent = getComponent<FPSPlayer>();
     isManualShoot = false;
+    if (!myPlayerWeapons)
+        engine::Log::error("InputControl on {0}: no myPlayerWeapons; the sniper zoom and its button stay off",
+                           gameObject().name());
 }
 
 float InputControl::AccelerateInput(float input) {
