@@ -377,3 +377,29 @@ TEST_F(WeaponViewTest, TheBarrelSmokesFromAMomentAfterAShotForItsTime) {
     EXPECT_NEAR(static_cast<double>(puffs), (1.2 - 0.45) * 64.0, 3.0);
     EXPECT_FALSE(w.barrelSmokeActive);
 }
+
+TEST_F(WeaponViewTest, AMeleeWeaponPlaysNoSightsSoundsAndKeepsItsHipSwayWhileAiming) {
+    constexpr int kMachete = 13;
+    WeaponBehavior& machete = *weapons->weaponOrder[kMachete]->getComponent<WeaponBehavior>();
+    ASSERT_GT(machete.meleeSwingDelay, 0.0f);
+    machete.haveWeapon = true;
+    weapons->startRoutine(weapons->SelectWeapon(kMachete));
+    engine.runFor(1.5);
+    ASSERT_EQ(weapons->currentWeapon, kMachete);
+    engine::AudioMixer& mixer = engine.module<engine::AudioMixer>();
+    mixer.clearRecords();
+    input().ZoomIn();
+    float sway = 0.0f;
+    for (int i = 0; i < 128; ++i) {
+        engine.step();
+        sway = std::max(sway, std::abs(sights().idleY));
+    }
+    EXPECT_TRUE(state().zoomed);
+    input().ZoomOut();
+    engine.runFor(0.5);
+    EXPECT_EQ(mixer.count(engine::AudioAction::PlayOneShot, "wpn/sights_up"), 0);
+    EXPECT_EQ(mixer.count(engine::AudioAction::PlayOneShot, "wpn/sights_down"), 0);
+    // The hip sway's size (0.0012), not the sights' (0.0005).
+    EXPECT_GT(sway, 0.0008f);
+    EXPECT_LE(sway, 0.0012f * machete.idleSwayAmt + 1e-6f);
+}
