@@ -67,6 +67,7 @@ class PlayThroughDriver : public engine::Component {
     static constexpr float kSearchAfter = 4.0f;       // seconds with nothing in view before walking on
     static constexpr float kSearchTurn = 497.5f;      // degrees looked round before a walk (a turn and more)
     static constexpr float kSearchWalk = 3.0f;        // seconds of a walk while searching
+    static constexpr float kSearchWalkLongest = 12.0f;  // seconds of the longest such walk
     static constexpr float kSearchNear = 6.0f;  // metres from the last sighting where a walk goes straight
     static constexpr float kSearchProgress = 0.5f;    // metres a walk must make ...
     static constexpr float kSearchStuckAfter = 1.0f;  // ... within this many seconds, or it ends
@@ -164,6 +165,7 @@ class PlayThroughDriver : public engine::Component {
     // Looking round and walking while nothing is in view.
     bool searchWalking_ = false;
     float searchTurned_ = 0.0f;  // degrees looked round in this turn
+    int searchWalks_ = 0;        // walks since a dinosaur was last in view
     float lastHeading_ = 0.0f;   // the view's heading in the last frame
     bool headingKnown_ = false;
     float searchPhaseAt_ = 0.0f;  // when the walk began

@@ -176,6 +176,7 @@ void PlayThroughDriver::startMission() {
     lastSeenPoint_.reset();
     lastHealthShown_ = -1.0f;
     searchWalking_ = false;
+    searchWalks_ = 0;
     searchTurned_ = 0.0f;
     headingKnown_ = false;
     pickup_.reset();
@@ -337,6 +338,7 @@ void PlayThroughDriver::fight() {
     }
     searchWalking_ = false;
     searchTurned_ = 0.0f;
+    searchWalks_ = 0;
     const SeenTarget& target = targets.front();
     if (target.root && target.root->name() != lastTargetName_) {
         lastTargetName_ = target.root->name();
@@ -484,10 +486,14 @@ void PlayThroughDriver::search(const engine::Camera& camera, float turned) {
             searchProgressFrom_ = eye;
             searchProgressAt_ = now;
         }
-        if (now - searchPhaseAt_ < kSearchWalk && !stuck) {
+        // Each walk without a sighting goes on a little longer, so that the search reaches farther out.
+        const float walkFor =
+            std::min(kSearchWalk * (1.0f + 0.5f * static_cast<float>(searchWalks_)), kSearchWalkLongest);
+        if (now - searchPhaseAt_ < walkFor && !stuck) {
             engine::Vector3 towards = lastSeenPoint_ ? *lastSeenPoint_ - eye : engine::Vector3::zero();
             towards.y = 0.0f;
-            if (towards.magnitude() > kSearchNear) {
+            if (lastSeenPoint_ && towards.magnitude() < kSearchNear) lastSeenPoint_.reset();  // there now
+            if (lastSeenPoint_) {
                 steerTowards(camera, {lastSeenPoint_->x, eye.y, lastSeenPoint_->z});
             } else {
                 engine::Input::setAxis(c.lookX, 0.0f);
@@ -498,6 +504,7 @@ void PlayThroughDriver::search(const engine::Camera& camera, float turned) {
         }
         searchWalking_ = false;
         searchTurned_ = 0.0f;
+        ++searchWalks_;
     }
     engine::Input::setAxis(c.moveY, 0.0f);
     engine::Input::setAxis(c.lookX, kScanLook);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/ContentRegistry.h"
@@ -80,7 +82,7 @@ TEST_F(MissionTemplatesTest, TheFirstForestMissionIsTwoWavesOfRaptors) {
             EXPECT_EQ(s.isEnemyCoward, i % 2 == 1);
             EXPECT_FALSE(s.gameObject().activeSelf());
             EXPECT_EQ(s.levelControl.get(), &c);
-            // On the arc 15 to 22 m ahead of the start, facing it.
+            // On the arc 15 to 22 m ahead of the start, facing it (the second wave between the first's).
             const engine::Vector3 p = s.transform().position();
             const float d = std::hypot(p.x - start.x, p.z - start.z);
             EXPECT_GE(d, 14.9f);
@@ -88,6 +90,29 @@ TEST_F(MissionTemplatesTest, TheFirstForestMissionIsTwoWavesOfRaptors) {
             EXPECT_GT(p.z, start.z);
             const engine::Vector3 f = s.transform().forward();
             EXPECT_GT(f.x * (start.x - p.x) + f.z * (start.z - p.z), 0.99f * d);  // it looks at the start
+        }
+    }
+}
+
+// A dinosaur of a later wave never comes out where one of an earlier wave may lie dead: a living one
+// standing in a body is hidden by it from every side.
+TEST_F(MissionTemplatesTest, NoTwoWavesPutADinosaurOnTheSameSpot) {
+    for (int folder = 0; folder < 4; ++folder) {
+        for (int n : {1, 5, 13, 20}) {
+            const std::string path = mission_content::missionTemplatePath(folder, n);
+            LevelControl& c = mission(path);
+            float closest = 1e9f;
+            for (std::size_t a = 0; a < c.enemyWave.size(); ++a) {
+                for (std::size_t b = a + 1; b < c.enemyWave.size(); ++b) {
+                    for (const auto& p : c.enemyWave[a].enemyRefrence) {
+                        for (const auto& q : c.enemyWave[b].enemyRefrence) {
+                            const engine::Vector3 d = p->transform().position() - q->transform().position();
+                            closest = std::min(closest, std::hypot(d.x, d.z));
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(closest, 1.5f) << path;
         }
     }
 }

@@ -103,7 +103,12 @@ struct SpawnArc {
     float halfAngleDegrees;
 };
 inline constexpr SpawnArc kArc{15.0f, 22.0f, 40.0f};
-inline constexpr SpawnArc kSniperArc{45.0f, 70.0f, 30.0f};
+inline constexpr SpawnArc kSniperArc{45.0f, 59.0f, 30.0f};
+// The rings of each wave's near and far points, in steps of a quarter of the gap between the first
+// wave's two (0 the near distance, 4 the far one): no two waves share a ring, and the farthest ring lies
+// 1.75 gaps out (27.25 m on the arc of 15 to 22 m, 69.5 m on the sniper's).
+inline constexpr float kWaveRingsPerGap = 4.0f;
+inline constexpr std::array<std::array<int, 2>, 4> kWaveRings = {{{0, 4}, {1, 3}, {2, 5}, {6, 7}}};
 
 // ---- reward guns ---------------------------------------------------------------------------------------
 struct RewardGun {

@@ -1,5 +1,6 @@
 #include "content/missions/MissionTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -46,14 +47,20 @@ Vector3 startOf(int mode) {
     return mode == Missions::kSniper ? environment_content::kSniperStart : environment_content::kStart;
 }
 
-// Point i of `count` on the mode's spawn arc ahead of the start, on the ground, with the heading that
-// faces the start.
-Vector3 arcPoint(int mode, int i, int count, float& yaw) {
+// Point i of `count` of wave `wave` on the mode's spawn arc ahead of the start, on the ground, with the
+// heading that faces the start. Near and far points alternate; each wave has rings of its own (the
+// first two waves between the first wave's two), and every second wave's points lie half a gap aside: a
+// dinosaur never comes out where one of an earlier wave may lie dead.
+Vector3 arcPoint(int mode, int i, int count, int wave, float& yaw) {
     const Missions::SpawnArc& arc = mode == Missions::kSniper ? Missions::kSniperArc : Missions::kArc;
     const Vector3 start = startOf(mode);
-    const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.5f;
+    const float shift = wave % 2 == 1 ? 0.5f : 0.0f;
+    const float t =
+        count > 1 ? (static_cast<float>(i) + shift) / (static_cast<float>(count - 1) + 0.5f) : 0.5f;
     const float angle = (-arc.halfAngleDegrees + 2.0f * arc.halfAngleDegrees * t) / kDegrees;
-    const float distance = i % 2 == 0 ? arc.nearDistance : arc.farDistance;
+    const auto& ranks = Missions::kWaveRings[static_cast<std::size_t>(std::clamp(wave, 0, 3))];
+    const float ringStep = (arc.farDistance - arc.nearDistance) / Missions::kWaveRingsPerGap;
+    const float distance = arc.nearDistance + ringStep * static_cast<float>(ranks[i % 2 == 0 ? 0 : 1]);
     const float x = start.x + distance * std::sin(angle);
     const float z = start.z + distance * std::cos(angle);
     yaw = std::atan2(start.x - x, start.z - z) * kDegrees;
@@ -88,7 +95,7 @@ void buildWaves(GameObject& root, LevelControl& control, const MissionSpec& m) {
             const std::string_view species =
                 isBoss ? Missions::kBossSpecies : Missions::speciesFor(mode, m.n, w, i);
             float yaw = 0.0f;
-            const Vector3 at = arcPoint(m.mode, i, count, yaw);
+            const Vector3 at = arcPoint(m.mode, i, count, w, yaw);
             CustomEnemySpawner& s =
                 spawner(node, control, "Spawner_" + std::to_string(w) + "_" + std::to_string(i), species,
                         !isBoss && Missions::isCoward(species, i), at, yaw, false);
@@ -109,7 +116,7 @@ void buildFreePlay(GameObject& root, LevelControl& control, const MissionSpec& m
         const std::string_view species =
             i >= 6 ? Missions::kGallerySpecies : mode.pool[static_cast<std::size_t>(i % 3)];
         float yaw = 0.0f;
-        const Vector3 at = arcPoint(m.mode, i, Missions::kFreePlaySpawners, yaw);
+        const Vector3 at = arcPoint(m.mode, i, Missions::kFreePlaySpawners, 0, yaw);
         spawner(root, control, "Spawner_" + std::to_string(i), species, Missions::isCoward(species, i), at,
                 yaw, true);
     }
