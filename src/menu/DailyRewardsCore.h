@@ -55,11 +55,16 @@ class DailyRewardsCore : public engine::Component {
             isInitialized = true;
             co_return;
         }
-        if (WorldClockBuilder::currentState == WorldClockBuilder::State::NotInitialized) {
-            co_await WorldClockBuilder::InitializeWorldClock(worldClockUrl, maxRetries, worldClockFMT);
-        }
-        while (WorldClockBuilder::currentState == WorldClockBuilder::State::Initializing) {
-            co_await engine::NextFrame();
+        // A fetch that another reward system started and that went with its scene leaves the state at
+        // "not initialised" again, so this one asks in its turn.
+        for (;;) {
+            if (WorldClockBuilder::currentState == WorldClockBuilder::State::NotInitialized) {
+                co_await WorldClockBuilder::InitializeWorldClock(worldClockUrl, maxRetries, worldClockFMT);
+            } else if (WorldClockBuilder::currentState == WorldClockBuilder::State::Initializing) {
+                co_await engine::NextFrame();
+            } else {
+                break;
+            }
         }
         if (WorldClockBuilder::currentState == WorldClockBuilder::State::Initialized) {
             worldClock = WorldClockBuilder::instance;

@@ -5,9 +5,33 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/Http.h"
+#include "platform/scene/Engine.h"
 #include "platform/time/DeviceClock.h"
 
 namespace Mirelo {
+
+namespace {
+
+// The fetch runs as a routine of the reward system that started it, so it ends early when that system's
+// scene goes (the player leaves the menu while the answer is on its way). Then nobody would ever finish
+// it: the state goes back to "not initialised" and the next reward system asks again.
+struct AbandonedFetchGuard {
+    AbandonedFetchGuard() = default;
+    AbandonedFetchGuard(const AbandonedFetchGuard&) = delete;
+    AbandonedFetchGuard& operator=(const AbandonedFetchGuard&) = delete;
+    ~AbandonedFetchGuard() {
+        if (WorldClockBuilder::currentState != WorldClockBuilder::State::Initializing) return;
+        WorldClockBuilder::currentState = WorldClockBuilder::State::NotInitialized;
+        // At the application's end there is no next reward system to speak of.
+        const engine::Engine* e = engine::Engine::current();
+        if (e && !e->quitRequested()) {
+            engine::Log::info(
+                "World Clock fetch stopped before its answer; the next reward system asks again");
+        }
+    }
+};
+
+}  // namespace
 
 std::string WorldClockBuilder::errorMessage;
 int WorldClockBuilder::connectrionRetries = 0;
@@ -19,6 +43,7 @@ double WorldClockBuilder::fetchedAtMonotonic_ = 0.0;
 engine::Routine WorldClockBuilder::InitializeWorldClock(std::string worldClockUrl, int maxRetries,
                                                         std::string worldClockFMT) {
     currentState = State::Initializing;
+    const AbandonedFetchGuard guard;
     std::string answer;
     while (connectrionRetries < maxRetries) {
         const std::shared_ptr<engine::HttpRequest> request = engine::Http::get(worldClockUrl);

@@ -2,7 +2,9 @@
 // The time from the outside time service, fetched once per process and shared by every reward system.
 // Failed requests are retried at once, up to the retry limit for the whole process. The fetched time is
 // kept with the device's monotonic clock at the moment it arrived, so the time read later (`now()`) keeps
-// counting whether or not anything ticks it, suspended time included.
+// counting whether or not anything ticks it, suspended time included. A fetch that stops before its
+// answer (its reward system's scene went) leaves the state "not initialised", and the next reward system
+// asks again.
 
 #include <string>
 

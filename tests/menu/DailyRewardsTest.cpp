@@ -247,3 +247,23 @@ TEST_F(DailyRewardsTest, OneFetchPerProcessAndTheServiceTimeKeepsCountingUnticke
     first.CheckRewards();
     EXPECT_EQ(first.availableReward, 2);
 }
+
+// The menu scene can go (the player presses Play) while the time is still being fetched. The fetch goes
+// with it; the next menu's reward system asks again instead of waiting for an answer that never comes.
+TEST_F(DailyRewardsTest, AFetchThatWentWithItsSceneIsAskedAgainByTheNextRewardSystem) {
+    http->script(kServiceUrl, {FakeHttpAnswer::ok(answer("2026-12-18T05:13-05:00"), 1.0),
+                               FakeHttpAnswer::ok(answer("2026-12-18T05:14-05:00"), 0.5)});
+    engine::LogCapture log;
+    auto& first = makeRewards(true);
+    e.runFor(0.5);
+    EXPECT_FALSE(first.isInitialized);
+    e.destroy(first.gameObject());
+    e.runFor(1.0);
+
+    auto& next = makeRewards(true);
+    e.runFor(1.0);
+    EXPECT_TRUE(next.isInitialized);
+    EXPECT_EQ(next.availableReward, 1);
+    EXPECT_EQ(http->requestCount(), 2);
+    EXPECT_TRUE(log.containsSubstring("asks again"));
+}

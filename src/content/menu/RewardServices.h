@@ -13,8 +13,8 @@ struct RewardServicesOptions {
 };
 
 // Call after the engine exists, after the services' configuration has read the deployment settings, and
-// before the first scene loads. The device clock starts at the system's
-// time and offset and then moves with the engine's unscaled time, so a headless run on the virtual clock
-// sees the same time its timers see. In a --time-service file, every "{now}" is replaced, at each
+// before the first scene loads. The device clock starts at the system's time and offset and then moves
+// with the engine's unscaled time, so a headless run on the virtual clock sees the same time its timers
+// see. In a --time-service file, every "{now}" is replaced, at each
 // request, by the device clock's time in the service's form ("2026-12-18T05:13+01:00").
 void configureRewardServices(const RewardServicesOptions& options);
