@@ -425,10 +425,8 @@ void WeaponBehavior::fireByMode() {
             semiState = false;
             burstHold = false;
         } else if (semiAuto) {
-            if (!semiState) {
-                Fire();
-                semiState = true;
-            }
+            // Once per press: a press whose shot is refused (mid-reload, mid-switch) still gets its shot.
+            if (!semiState) Fire();
         } else if (burstFire) {
             if (!burstState && !burstHold) {
                 burstState = true;
@@ -460,15 +458,16 @@ void WeaponBehavior::Fire() {
     if (!meleeActive &&
         ((doReload && bulletsLeft <= 0) || (!doReload && ammo < 1) || (semiAuto && semiState)))
         return;
-    if (ammo == 0) {
-        if (GamePlayManager* manager = engine::Engine::get().findObjectOfType<GamePlayManager>())
-            manager->startRoutine(manager->ControlBuyBulletPanel("Open"));
-    }
+    if (ammo == 0) askForAmmo();
     const bool byShell = bulletsToReload != bulletsPerClip;
     if ((byShell || reloading()) && !meleeActive && (doReload || ammo <= 0)) {
         if (reloading()) {
             if (!byShell) return;
-            if (!(bulletsLeft >= 2 * bulletsToReload && Time::time() - reloadEndTime > reloadTime)) return;
+            // With two shells in, a held trigger fires once the last shell has had its time. The next
+            // shell's wait ends in that very frame, after the weapon's update: "at least" lets the shot
+            // come first (a hair's tolerance for the float clock).
+            if (!(bulletsLeft >= 2 * bulletsToReload && Time::time() - reloadEndTime >= reloadTime - 1e-4f))
+                return;
         } else if (bulletsLeft <= 0) {
             return;
         }
@@ -498,6 +497,7 @@ void WeaponBehavior::Fire() {
     if (Time::timeScale() < 1.0f && Time::time() < shootStartTime + fireRate) return;
     if (!(time > nextFireTime - schedulingTime)) return;
 
+    if (semiAuto && InputComponent && InputComponent->fireHold) semiState = true;  // this press has fired
     firePitch = engine::Random::range(0.96f, 1.0f);
     if (meleeActive) {
         // A melee attack swings with its own sound and is not heard by the dinosaurs.
@@ -747,6 +747,11 @@ void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vector3 direction)
     if (!collider->isTrigger()) effects->BulletMarks(hit, melee);
 }
 
+void WeaponBehavior::askForAmmo() {
+    if (GamePlayManager* manager = engine::Engine::get().findObjectOfType<GamePlayManager>())
+        manager->startRoutine(manager->ControlBuyBulletPanel("Open"));
+}
+
 bool WeaponBehavior::CheckForReload() {
     if (!doReload || reloading() || ammo <= 0 || bulletsLeft >= bulletsPerClip ||
         Time::time() - shootStartTime <= fireRate)
@@ -792,10 +797,7 @@ engine::Routine WeaponBehavior::Reload() {
     const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     if (meleeActive || (walker && walker->hideWeapon)) co_return;
     if (Time::timeSinceLevelLoad() <= 2.0f || ammo < 1) {
-        if (ammo == 0) {
-            if (GamePlayManager* manager = engine::Engine::get().findObjectOfType<GamePlayManager>())
-                manager->startRoutine(manager->ControlBuyBulletPanel("Open"));
-        }
+        if (ammo == 0) askForAmmo();
         co_return;
     }
     if (FPSPlayer* player = FPSPlayerComponent.get()) player->zoomed = false;
@@ -824,18 +826,18 @@ engine::Routine WeaponBehavior::Reload() {
     if (!byShell) {
         if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
         fillMagazine();
+        if (ammo == 0) askForAmmo();
         co_return;
     }
     const int bulletsNeeded = bulletsPerClip - bulletsLeft;
 
     // One shell (or bulletsToReload of them) per step, until the clip is full or the reserve empty.
     const int n = bulletsToReload;
-    if (bulletsNeeded >= n) {
-        const int load = ammo >= n ? n : ammo;
-        bulletsLeft += load;
-        ammo -= load;
+    if (bulletsNeeded >= n && ammo >= n) {
+        ammo -= n;
+        bulletsLeft += n;
         bulletsReloaded += n;
-    } else if (ammo >= bulletsNeeded) {
+    } else if (bulletsNeeded < n && ammo >= bulletsNeeded) {
         bulletsLeft = bulletsPerClip;
         ammo -= bulletsNeeded;
         bulletsReloaded += n;
@@ -843,14 +845,36 @@ engine::Routine WeaponBehavior::Reload() {
         bulletsLeft += ammo;
         ammo = 0;
     }
-    if (engine::AudioSource* fx = otherfx.get(); fx && reloadSnd) fx->playOneShot(reloadSnd, 1.0f);
-    if (engine::Animator* camera = CameraAnimatorComponent.get()) camera->setTrigger("CamReloadSingle");
-    reloadEndTime = Time::time();
-    if (bulletsLeft < bulletsPerClip && ammo > 0) {
-        startRoutine("Reload", Reload());
+    if (bulletsNeeded <= 0) {
+        if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
+        bulletsReloaded = 0;
         co_return;
     }
-    if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
-    reloadLastStartTime = Time::time();
-    bulletsReloaded = 0;
+    // The next step is under way (it waits its turn); the last one only finds the clip full.
+    const bool more = bulletsNeeded > n && ammo > 0;
+    startRoutine("Reload", Reload());
+    engine::Animator* anim = AnimatorComponent.get();
+    if (anim) anim->setTrigger("Reload");
+    if (engine::Animator* camera = CameraAnimatorComponent.get()) camera->setTrigger("CamReloadSingle");
+    engine::Animator* body =
+        (FPSWalkerComponent && FPSWalkerComponent->prone) ? nullptr : PlayerModelAnim.get();
+    engine::AudioSource* fx = otherfx.get();
+    if (more) {
+        if (fx) fx->setClip(reloadSnd);
+        if (body) body->setTrigger("ReloadSingle");
+    } else {
+        if (fx) fx->setClip(reloadLastSnd ? reloadLastSnd : reloadSnd);
+        if (anim) anim->setTrigger("Neutral");
+        if (body) body->setTrigger("ReloadLast");
+        reloadLastStartTime = Time::time();
+        if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
+    }
+    if (fx) {
+        const float scale = Time::timeScale();
+        fx->setVolume(1.0f);
+        fx->setPitch(engine::Random::range(0.95f * scale, scale));
+        fx->play();
+    }
+    reloadEndTime = Time::time();
+    if (ammo == 0) askForAmmo();
 }

@@ -218,6 +218,7 @@ class WeaponBehavior : public engine::Component {
     // ---- sounds --------------------------------------------------------------------------------------
     engine::AudioClip* fireSnd = nullptr;
     engine::AudioClip* reloadSnd = nullptr;
+    engine::AudioClip* reloadLastSnd = nullptr;  // the last shell; the reload sound when there is none
     engine::AudioClip* noammoSnd = nullptr;
     float fireVol = 0.9f;
     engine::AudioClip* readySnd = nullptr;
@@ -347,6 +348,8 @@ class WeaponBehavior : public engine::Component {
     void cancelReload();
     // The clip filled from the reserve, or the whole reserve when it is short.
     void fillMagazine();
+    // The gameplay manager's offer to buy ammunition.
+    void askForAmmo();
     void holdAndRelease();
     void meleeInput();
     // Launches one projectile of a shot from the launch reference (world pose).

@@ -137,3 +137,19 @@ TEST_F(GrenadeThrowTest, TheBlastOfAThrownGrenadeHurtsTheTargetItLandsBy) {
     engine.runFor(5.0);
     EXPECT_LT(dummy.hitPoints, 1000.0f);
 }
+
+TEST_F(GrenadeThrowTest, HeldForTheLongestFuseAGrenadeLetsGoByItself) {
+    loadWithGrenades(1);
+    slot(14).maxHoldTime = 6.0f;  // longer than the 5 whole seconds after which a held grenade lets go
+    Input::setButton("Throw Grenade", true);
+    engine.runFor(5.0);
+    EXPECT_TRUE(weapons->pullGrenadeState);
+    engine.runFor(0.5);
+    EXPECT_FALSE(weapons->pullGrenadeState);  // five whole seconds of hold
+    for (int i = 0; i < 64 && grenadesOut().empty(); ++i) engine.step();
+    Input::setButton("Throw Grenade", false);
+    ASSERT_EQ(grenadesOut().size(), 1u);  // thrown while the button was still down
+    // Five of the six seconds of hold count: a short fuse.
+    EXPECT_NEAR(grenadesOut().front()->getComponent<GrenadeObject>()->fuseTimeAmt,
+                2.0f * (1.0f / 6.0f) + 0.2f, 0.02f);
+}

@@ -7,6 +7,7 @@
 #include "platform/scene/Time.h"
 #include "weapons/BreakableObject.h"
 #include "weapons/ExplosiveObject.h"
+#include "weapons/Ironsights.h"
 
 using engine::AudioAction;
 using engine::AudioRecord;
@@ -147,4 +148,35 @@ TEST_F(ShotClockAndRoutingTest, APauseHoldsTheReloadSoundWhereItWasAndTheFireSou
     engine::Time::setTimeScale(1.0f);
     engine.runFor(0.2);
     EXPECT_GT(other.time(), heldAt);  // on from where it was
+}
+
+TEST_F(ShotClockAndRoutingTest, FireHeldDuringAShellReloadShootsOnceTwoShellsAreInAndEndsTheReload) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    store().setInt("ISWeaponPurchasedShotgun", 1);
+    load();
+    weapons->startRoutine(weapons->SelectWeapon(4));
+    engine.runFor(1.0);
+    WeaponBehavior& shotgun = current();
+    ASSERT_EQ(shotgun.weaponName, "Shotgun");
+    auto& sights = *rig->playerObj->getComponent<Ironsights>();
+    struct Case {
+        int clip;       // shells in the clip when the reload starts
+        int afterHold;  // shells 0.7 s into holding fire
+        bool reloading;
+    };
+    // With at least two shells in, a held trigger fires once the last shell has had its time, ending the
+    // reload; with one, the reload goes on.
+    for (const Case& c : {Case{3, 3, false}, Case{0, 2, true}}) {
+        shotgun.bulletsLeft = c.clip;
+        Input::tapButton("Reload");
+        engine.step();
+        ASSERT_TRUE(sights.reloading) << c.clip;
+        ASSERT_EQ(shotgun.bulletsLeft, c.clip + 1);  // the first shell at once
+        Input::setButton("Fire", true);
+        engine.runFor(0.7);
+        Input::setButton("Fire", false);
+        EXPECT_EQ(shotgun.bulletsLeft, c.afterHold) << c.clip;
+        EXPECT_EQ(sights.reloading, c.reloading) << c.clip;
+        engine.runFor(3.0);
+    }
 }
