@@ -403,3 +403,29 @@ TEST_F(WeaponViewTest, AMeleeWeaponPlaysNoSightsSoundsAndKeepsItsHipSwayWhileAim
     EXPECT_GT(sway, 0.0008f);
     EXPECT_LE(sway, 0.0012f * machete.idleSwayAmt + 1e-6f);
 }
+
+TEST_F(WeaponViewTest, InThirdPersonTheFlashWaitsForTheBodyModelsPermissionAndShowsOnTheHandHeldGun) {
+    WeaponBehavior& w = pistol();
+    rig->thirdPersonActive = true;
+    engine.runFor(1.0);
+    ASSERT_TRUE(w.TPmuzzleRenderer);
+    engine::Renderer& held = *w.TPmuzzleRenderer;
+    engine::Renderer& firstPerson = *w.FPmuzzleRenderer;
+    Input::setButton("Fire", true);
+    bool shown = false;
+    bool heldBack = false;
+    for (int i = 0; i < 48 && !shown; ++i) {
+        engine.step();
+        Input::setButton("Fire", false);
+        // The body model allows the flash only once the raised gun faces the aim.
+        if (!w.muzzActive) {
+            heldBack = true;
+            EXPECT_FALSE(held.enabled()) << i;
+        }
+        EXPECT_FALSE(firstPerson.enabled()) << i;
+        shown = held.enabled();
+    }
+    EXPECT_TRUE(heldBack);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(w.muzzleLightComponent->enabled());  // no first-person light in third person
+}
