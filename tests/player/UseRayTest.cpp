@@ -1,17 +1,20 @@
 // The player's use ray and crosshair in the real gameplay scene: the icon it shows for what is in reach,
-// a weapon swap that waits for a use press, orders to a friendly character, and where the crosshair sits.
+// a weapon swap that waits for a use press, orders to a friendly character, where the crosshair sits, and the
+// aim check that takes what is looked at and presses fire at living dinosaurs.
 
 #include <gtest/gtest.h>
 
 #include "enemies/AI.h"
 #include "enemies/LocationDamage.h"
 #include "enemies/RemoveBody.h"
+#include "missions/GamePlayManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
 #include "player/GamePlayFixture.h"
 #include "player/HealthPickup.h"
 #include "player/PickupLinks.h"
@@ -191,4 +194,51 @@ TEST_F(UseRayTest, ABlockShowsItsSparksInFrontOfTheCamera) {
     EXPECT_FLOAT_EQ(state().hitPoints, hp - 10.0f);
     EXPECT_GT(emitted(), before);
     EXPECT_NEAR((sparks.transform().position() - expected).magnitude(), 0.0f, 1e-4f);
+}
+
+TEST_F(UseRayTest, TheAimCheckTakesUsablesWithinTheInjectionDistanceAndFiresOnlyAtLivingDinosaurs) {
+    // Looking a little up, so nothing of the island stands in the aim.
+    look().rotationY = 10.0f;
+    state().injectionDistance = 25;  // the mission's own reach aside
+    engine.runFor(0.5);
+    GameObject& box = engine.createObject("Box");
+    box.setTag("Usable");
+    box.addComponent<BoxCollider>().setSize({1.0f, 1.0f, 1.0f});
+    for (const float ahead : {20.0f, 26.0f}) {
+        input().pickUpObjectUsed();
+        box.transform().setPosition(aimed(ahead));
+        engine.runFor(0.1);
+        EXPECT_EQ(input().useHold, ahead < 25.0f) << ahead;
+    }
+    engine::destroy(box);
+
+    GamePlayManager& manager = *GamePlayManager::_GamePlayManager;
+    ASSERT_TRUE(manager.autoFire);
+    manager.autoFire->setIsOn(true);
+    look().rotationY = 0.0f;  // level again: the dinosaur keeps to the ground
+    engine.runFor(0.5);
+    GameObject* raptor =
+        engine::instantiate(*Resources::load("NPCS/Raptor"), aimed(8.0f), Quaternion::identity());
+    Collider* part = raptor->getComponentInChildren<LocationDamage>()->getComponent<Collider>();
+    const auto inAim = [&] {
+        raptor->transform().setPosition(raptor->transform().position() +
+                                        (aimed(8.0f) - part->bounds().center));
+        engine.step();
+    };
+    inAim();
+    inAim();
+    EXPECT_TRUE(input().fireHold) << "a living dinosaur in the aim presses fire";
+    // A dead one leaves the fire state as it was, held or not.
+    raptor->getComponentInChildren<RemoveBody>(true)->setEnabled(true);
+    inAim();
+    EXPECT_TRUE(input().fireHold);
+    input().FirepressUp();
+    inAim();
+    EXPECT_FALSE(input().fireHold);
+    manager.autoFire->setIsOn(false);
+    input().FirepressDown();
+    engine::destroy(*raptor);
+    look().rotationY = 10.0f;
+    engine.runFor(0.5);
+    EXPECT_FALSE(input().fireHold) << "the open sky lets go of fire";
 }
