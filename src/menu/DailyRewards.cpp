@@ -57,6 +57,12 @@ void DailyRewards::LoadDebugTime() {
 void DailyRewards::CheckRewards() {
     if (isInitialized && useWorldClockApi) RefreshTime();
     lastReward = store().getInt(GetLastRewardKey(), 0);
+    if (lastReward < 0) {
+        // Only a damaged store holds this; it would offer "day 0" and so nothing at all.
+        engine::Log::error("ID {0} The stored last claimed day {1} is below 0; it counts as none", instanceId,
+                           lastReward);
+        lastReward = 0;
+    }
     const std::string stored = store().getString(GetLastRewardTimeKey(), "");
     if (stored.empty()) {
         availableReward = 1;

@@ -88,7 +88,13 @@ void MainMenuManager::InitLevels(int mode) {
     }
     const auto& buttons = Mode.front().LevelsButtons;
     const int count = static_cast<int>(buttons.size());
-    const int open = store().getInt(lockKey(mode), 0);
+    int open = store().getInt(lockKey(mode), 0);
+    if (open < 0) {
+        // Only a damaged store holds this; every mission of the mode would stay locked for good.
+        Log::error("MainMenuManager: the stored lock {0} of mode {1} is below 0; the first mission is open",
+                   open, mode);
+        open = 0;
+    }
     auto look = [&](int button, int child, bool shown) {
         engine::GameObject* b = buttons[static_cast<std::size_t>(button)].get();
         if (!b || b->transform().childCount() <= child) return;
@@ -107,11 +113,11 @@ void MainMenuManager::InitLevels(int mode) {
         look(i, 3, false);
     }
     // Past the last mission every button is open and none is current.
-    if (open >= 0 && open < count) {
+    if (open < count) {
         look(open, 1, false);
         look(open, 2, true);
     }
-    if (open >= -1 && open + 1 < count) {
+    if (open + 1 < count) {
         look(open + 1, 0, false);
         look(open + 1, 3, true);
     }

@@ -118,6 +118,13 @@ TEST_F(DailyRewardsTest, AnUnreadableStoredTimeOffersDayOneAndAClaimBeforeTheTim
     e.step();
     EXPECT_EQ(r.availableReward, 1);
     EXPECT_TRUE(log.containsSubstring("\"yesterday\" cannot be read"));
+
+    // A claimed day below 0 counts as none: a day after the claim, day 1 is offered.
+    e.store().setInt("LastReward", -4);
+    e.store().setString("LastRewardTime", "2026-12-17T10:13:27.0000000+01:00");
+    r.CheckRewards();
+    EXPECT_EQ(r.availableReward, 1);
+    EXPECT_TRUE(log.containsSubstring("last claimed day -4 is below 0"));
 }
 
 TEST_F(DailyRewardsTest, ElapsedTimeIsCountedBetweenInstantsAcrossAnOffsetChange) {

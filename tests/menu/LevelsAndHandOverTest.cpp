@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "MenuFixture.h"
 #include "foundation/ValuesSaver.h"
 #include "foundation/currentSceneChangeDetails.h"
@@ -26,19 +28,20 @@ class LevelsTest : public MenuFixture {
 TEST_F(LevelsTest, TheButtonsFollowTheStoredLockOfTheOpenedMode) {
     struct Case {
         int mode;
-        int lock;  // stored "lockform1" + mode; -1 for nothing stored
+        std::optional<int> lock;  // stored "lockform1" + mode
         std::vector<std::pair<int, const char*>> expected;
     };
     const Case cases[] = {
-        {0, -1, {{0, "0010"}, {1, "0001"}, {2, "1000"}, {19, "1000"}}},
+        {0, std::nullopt, {{0, "0010"}, {1, "0001"}, {2, "1000"}, {19, "1000"}}},
+        {1, -3, {{0, "0010"}, {1, "0001"}, {2, "1000"}}},  // a damaged store: as a new player
         {2, 5, {{0, "0100"}, {4, "0100"}, {5, "0010"}, {6, "0001"}, {7, "1000"}}},
         {3, 19, {{18, "0100"}, {19, "0010"}}},
         {4, 20, {{0, "0100"}, {19, "0100"}}},
     };
     openMenu();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lock);
-        if (c.lock >= 0) store().setInt("lockform1" + std::to_string(c.mode), c.lock);
+        SCOPED_TRACE(c.mode);
+        if (c.lock) store().setInt("lockform1" + std::to_string(c.mode), *c.lock);
         hub().GoToLevelSelection(c.mode);
         EXPECT_EQ(store().getInt(DataBaseStrings::Mode), c.mode);
         for (const auto& [button, look] : c.expected) EXPECT_EQ(looks(button), look) << button;
