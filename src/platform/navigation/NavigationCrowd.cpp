@@ -22,13 +22,17 @@ void NavigationWorld::Impl::rebuildCrowd(int capacity) {
     }
     crowdCapacity = capacity;
     crowdMaxRadius = maxRadius;
-    // Avoidance quality as Detour's samples use it for their "high" setting.
+    // Avoidance qualities by crowding (see fitAvoidance): Detour's "high", "medium" and "low"
+    // sampling patterns.
     dtObstacleAvoidanceParams params = *crowd->getObstacleAvoidanceParams(0);
     params.velBias = 0.5f;
-    params.adaptiveDivs = 7;
-    params.adaptiveRings = 3;
-    params.adaptiveDepth = 3;
-    crowd->setObstacleAvoidanceParams(0, &params);
+    const unsigned char patterns[kAvoidanceTypes][3] = {{7, 3, 3}, {5, 2, 2}, {5, 2, 1}};
+    for (int i = 0; i < kAvoidanceTypes; ++i) {
+        params.adaptiveDivs = patterns[i][0];
+        params.adaptiveRings = patterns[i][1];
+        params.adaptiveDepth = patterns[i][2];
+        crowd->setObstacleAvoidanceParams(i, &params);
+    }
     for (NavMeshAgent* a : agents) {
         a->crowdIndex_ = -1;
         placeAgent(*a);
@@ -162,6 +166,19 @@ bool NavigationWorld::Impl::cornersReachEnd(const dtCrowdAgent& ag, float& dist)
     return (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
 }
 
+// Each sampled velocity is tested against every neighbour, so an agent in a dense pack samples fewer of
+// them: its avoidance costs about as much as in the open, and a crowd's cost grows with its size rather
+// than with its size times its density. An agent that is to stand still (no speed, a destination) has zero
+// as its only velocity, with or without sampling: it samples none.
+void NavigationWorld::Impl::fitAvoidance(const NavMeshAgent& a, const dtCrowdAgent& ag, float speed,
+                                         dtCrowdAgentParams& p) {
+    p.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    const bool standing = speed == 0.0f && ag.targetState != DT_CROWDAGENT_TARGET_NONE &&
+                          ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
+    if (a.obstacleAvoidance && !standing) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.obstacleAvoidanceType = static_cast<unsigned char>(ag.nneis <= 2 ? 0 : ag.nneis <= 4 ? 1 : 2);
+}
+
 void NavigationWorld::Impl::update(float dt) {
     if (!crowd || agents.empty()) return;
     for (NavMeshAgent* a : agents) {
@@ -192,7 +209,9 @@ void NavigationWorld::Impl::update(float dt) {
                 }
             }
         }
-        if (changed || p.maxSpeed != speed) {
+        fitAvoidance(*a, *ag, speed, p);
+        if (changed || p.maxSpeed != speed || p.updateFlags != ag->params.updateFlags ||
+            p.obstacleAvoidanceType != ag->params.obstacleAvoidanceType) {
             p.maxSpeed = speed;
             crowd->updateAgentParameters(a->crowdIndex_, &p);
         }

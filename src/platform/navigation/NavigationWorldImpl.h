@@ -27,6 +27,8 @@ constexpr unsigned short kWalkableFlag = 1;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxQueryNodes = 8192;
 constexpr int kInitialCrowd = 128;
+// Obstacle avoidance qualities, finest first (the crowd's parameter slots 0 to 2).
+constexpr int kAvoidanceTypes = 3;
 // Levels up to this many cells across are baked as one tile.
 constexpr int kSingleTileLimit = 512;
 constexpr int kAutoTileSize = 128;
@@ -101,6 +103,10 @@ struct NavigationWorld::Impl {
     void rebuildCrowd(int capacity);
 
     dtCrowdAgentParams paramsFor(NavMeshAgent& a) const;
+    // The avoidance flag and quality for this frame: by the neighbours the agent had last frame, none
+    // while it is to stand still.
+    static void fitAvoidance(const NavMeshAgent& a, const dtCrowdAgent& ag, float speed,
+                             dtCrowdAgentParams& p);
 
     void placeAgent(NavMeshAgent& a);
 
