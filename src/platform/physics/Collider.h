@@ -144,7 +144,6 @@ class Collider : public Component {
     bool shapeDirty_ = true;
     bool movable_ = false;  // moved once by code or attached to a body: synced before queries
     unsigned long long syncedVersion_ = 0;
-    unsigned queryStamp_ = 0;  // the last query that visited it
     int syncedLayer_ = 0;
     Vector3 builtScale_;
     Vector3 relPosition_;  // pose relative to the body (compound children)

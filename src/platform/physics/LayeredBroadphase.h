@@ -3,14 +3,17 @@
 // may meet, and whether it is a fixed collider without a body), so that a moved proxy is tested only against
 // the trees of classes it can pair with. Dinosaurs crowding around the player are kinematic bodies on a layer
 // that never meets its own: the plain broadphase walks every pair of their overlapping boxes each step only
-// to have the filter turn them away, a cost that grows with the square of the crowd. Private to
-// src/platform/physics/.
+// to have the filter turn them away, a cost that grows with the square of the crowd. The same trees give
+// the queries their moving candidates, so a ray tests the bodies near it rather than every body on its
+// layers. Private to src/platform/physics/.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
+
+#include "platform/physics/PhysicsQueryTree.h"
 
 namespace engine {
 
@@ -46,6 +49,16 @@ class LayeredBroadphase final : public btBroadphaseInterface {
 
     std::size_t classCount() const { return classes_.size(); }
 
+    // The queries' view of the moving proxies (bodies and the colliders riding them, every class that is
+    // not fixed) on the layers `groups`: visits each proxy whose tree box, grown by `grow` on each side,
+    // the segment from `from` to `to` crosses before `maxFraction` (which the visit may lower), or that
+    // touches the box [min, max]. A tree box holds its proxy's box, so the caller tests that one itself.
+    template <class Visit>
+    void segmentMoving(std::uint32_t groups, const btVector3& from, const btVector3& to,
+                       const btVector3& grow, const btScalar& maxFraction, Visit&& visit) const;
+    template <class Visit>
+    void overlapMoving(std::uint32_t groups, const btVector3& min, const btVector3& max, Visit&& visit) const;
+
   private:
     struct Proxy : btBroadphaseProxy {
         btDbvtNode* leaf = nullptr;
@@ -61,6 +74,11 @@ class LayeredBroadphase final : public btBroadphaseInterface {
         bool changed = false;
     };
     int classOf(int group, int mask, bool fixed);
+    bool movingOn(const Class& c, std::uint32_t groups) const {
+        return !c.fixed && c.tree.m_root && (static_cast<std::uint32_t>(c.group) & groups) != 0;
+    }
+    template <class Enter, class Visit>
+    static void walk(const btDbvtNode* node, Enter& enter, Visit& visit);
     void queueMoved(Proxy& p);
 
     FixedTest fixed_;
@@ -71,5 +89,40 @@ class LayeredBroadphase final : public btBroadphaseInterface {
     int nextId_ = 1;
     btAlignedObjectArray<const btDbvtNode*> stack_;
 };
+
+// ---- inline walks ----------------------------------------------------------------------------------------
+
+template <class Enter, class Visit>
+void LayeredBroadphase::walk(const btDbvtNode* node, Enter& enter, Visit& visit) {
+    if (!enter(node->volume)) return;
+    if (node->isleaf()) {
+        visit(static_cast<btBroadphaseProxy*>(static_cast<Proxy*>(node->data)));
+        return;
+    }
+    walk(node->childs[0], enter, visit);
+    walk(node->childs[1], enter, visit);
+}
+
+template <class Visit>
+void LayeredBroadphase::segmentMoving(std::uint32_t groups, const btVector3& from, const btVector3& to,
+                                      const btVector3& grow, const btScalar& maxFraction,
+                                      Visit&& visit) const {
+    const btVector3 inv = inverseDirection(to - from);
+    auto enter = [&](const btDbvtVolume& v) {
+        btScalar at;
+        return segmentCrossesBox(from, inv, v.Mins() - grow, v.Maxs() + grow, maxFraction, at);
+    };
+    for (const auto& c : classes_)
+        if (movingOn(*c, groups)) walk(c->tree.m_root, enter, visit);
+}
+
+template <class Visit>
+void LayeredBroadphase::overlapMoving(std::uint32_t groups, const btVector3& min, const btVector3& max,
+                                      Visit&& visit) const {
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    auto enter = [&](const btDbvtVolume& v) { return Intersect(v, box); };
+    for (const auto& c : classes_)
+        if (movingOn(*c, groups)) walk(c->tree.m_root, enter, visit);
+}
 
 }  // namespace engine

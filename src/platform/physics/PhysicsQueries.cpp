@@ -371,46 +371,28 @@ void PhysicsWorld::Impl::rebuildStaticTree() {
 }
 
 template <class F>
-void PhysicsWorld::Impl::forEachMoving(std::uint32_t mask, F&& f) {
-    const std::uint32_t layers = mask & occupiedLayers;
-    if (layers == 0) return;
-    ++queryStamp;
-    for (std::uint32_t bits = layers; bits; bits &= bits - 1) {
-        const auto l = static_cast<std::size_t>(std::countr_zero(bits));
-        for (Rigidbody* rb : bodiesByLayer[l]) {
-            if (rb->queryStamp_ == queryStamp) continue;
-            rb->queryStamp_ = queryStamp;
-            if (!rb->parts_.empty()) f(static_cast<btCollisionObject*>(rb->body_));
-            for (Collider* r : rb->riders_)
-                if (r->object_) f(r->object_);
-        }
-        for (Collider* c : movableByLayer[l]) {
-            if (c->queryStamp_ == queryStamp) continue;
-            c->queryStamp_ = queryStamp;
-            f(c->object_);
-        }
-    }
-}
-
-template <class F>
-void PhysicsWorld::Impl::forEachUntreed(std::uint32_t mask, F&& f) {
+void PhysicsWorld::Impl::forEachLooseStatic(std::uint32_t mask, F&& f) {
     for (Collider* c : freshStatics) {
         const btBroadphaseProxy* proxy = c->object_->getBroadphaseHandle();
         if (proxy && (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask)) f(c->object_);
     }
-    forEachMoving(mask, f);
+    for (std::uint32_t bits = mask & occupiedLayers; bits; bits &= bits - 1) {
+        for (Collider* c : movableByLayer[static_cast<std::size_t>(std::countr_zero(bits))]) f(c->object_);
+    }
 }
 
 void PhysicsWorld::Impl::castRay(const btVector3& from, const btVector3& to, std::uint32_t mask,
                                  bool triggers, btCollisionWorld::RayResultCallback& cb) {
-    staticTree.segment(from, to, btVector3(0, 0, 0), mask, triggers, cb.m_closestHitFraction,
+    const btVector3 none(0, 0, 0);
+    staticTree.segment(from, to, none, mask, triggers, cb.m_closestHitFraction,
                        [&](const StaticQueryTree::Item& it) { rayObject(it.object, from, to, cb); });
-    forEachUntreed(mask, [&](btCollisionObject* o) {
-        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    auto candidate = [&](const btBroadphaseProxy* proxy) {
         if (!proxy || !proxyMatches(proxy, mask, triggers)) return;
         if (!segmentTouchesBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax, cb.m_closestHitFraction)) return;
-        rayObject(o, from, to, cb);
-    });
+        rayObject(static_cast<btCollisionObject*>(proxy->m_clientObject), from, to, cb);
+    };
+    forEachLooseStatic(mask, [&](btCollisionObject* o) { candidate(o->getBroadphaseHandle()); });
+    broadphase.segmentMoving(mask, from, to, none, cb.m_closestHitFraction, candidate);
 }
 
 void PhysicsWorld::Impl::castShape(const btConvexShape& shape, const btTransform& start,
@@ -454,28 +436,30 @@ void PhysicsWorld::Impl::castShape(const btConvexShape& shape, const btTransform
     };
     staticTree.segment(from, to, grow, mask, triggers, cb.m_closestHitFraction,
                        [&](const StaticQueryTree::Item& it) { test(it.object); });
-    forEachUntreed(mask, [&](btCollisionObject* o) {
-        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    auto candidate = [&](const btBroadphaseProxy* proxy) {
         if (!proxy || !proxyMatches(proxy, mask, triggers)) return;
         if (!segmentTouchesBox(from, to, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow,
                                cb.m_closestHitFraction))
             return;
-        test(o);
-    });
+        test(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    };
+    forEachLooseStatic(mask, [&](btCollisionObject* o) { candidate(o->getBroadphaseHandle()); });
+    broadphase.segmentMoving(mask, from, to, grow, cb.m_closestHitFraction, candidate);
 }
 
 template <class F>
 void PhysicsWorld::Impl::overlapBox(const btVector3& min, const btVector3& max, std::uint32_t mask,
                                     bool triggers, F&& f) {
     staticTree.overlap(min, max, mask, triggers, [&](const StaticQueryTree::Item& it) { f(it.object); });
-    forEachUntreed(mask, [&](btCollisionObject* o) {
-        const btBroadphaseProxy* p = o->getBroadphaseHandle();
+    auto candidate = [&](const btBroadphaseProxy* p) {
         if (!p) return;
         if (p->m_aabbMin.x() > max.x() || p->m_aabbMax.x() < min.x() || p->m_aabbMin.y() > max.y() ||
             p->m_aabbMax.y() < min.y() || p->m_aabbMin.z() > max.z() || p->m_aabbMax.z() < min.z())
             return;
-        f(o);
-    });
+        f(static_cast<const btCollisionObject*>(p->m_clientObject));
+    };
+    forEachLooseStatic(mask, [&](btCollisionObject* o) { candidate(o->getBroadphaseHandle()); });
+    broadphase.overlapMoving(mask, min, max, candidate);
 }
 
 }  // namespace engine

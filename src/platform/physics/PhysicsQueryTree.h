@@ -26,6 +26,17 @@ bool sweepPrimitive(const btCollisionShape& shape, const btTransform& pose, cons
                     const btVector3& b, btScalar radius, const btVector3& move, btScalar maxFraction,
                     btScalar& fraction, btVector3& point, btVector3& normal);
 
+// Whether the segment from `from` along d (`inv`: inverseDirection(d)) crosses the box [min, max] before the
+// fraction `limit` of d, and the fraction where it enters. The walks of both query trees use it.
+inline bool segmentCrossesBox(const btVector3& from, const btVector3& inv, const btVector3& min,
+                              const btVector3& max, btScalar limit, btScalar& enter);
+// 1 / d per axis, a large number for a zero component.
+inline btVector3 inverseDirection(const btVector3& d) {
+    btVector3 inv;
+    for (int k = 0; k < 3; ++k) inv[k] = d[k] != 0 ? btScalar(1) / d[k] : btScalar(BT_LARGE_FLOAT);
+    return inv;
+}
+
 class StaticQueryTree {
   public:
     struct Item {
@@ -60,8 +71,6 @@ class StaticQueryTree {
         int right = 0;                  // inner: right child
     };
     int buildNode(int first, int count);
-    static bool slab(const btVector3& from, const btVector3& inv, const btVector3& min, const btVector3& max,
-                     btScalar limit, btScalar& enter);
 
     std::vector<Item> items_;
     std::vector<Node> nodes_;
@@ -69,8 +78,8 @@ class StaticQueryTree {
 
 // ---- inline walks ----------------------------------------------------------------------------------------
 
-inline bool StaticQueryTree::slab(const btVector3& from, const btVector3& inv, const btVector3& min,
-                                  const btVector3& max, btScalar limit, btScalar& enter) {
+inline bool segmentCrossesBox(const btVector3& from, const btVector3& inv, const btVector3& min,
+                              const btVector3& max, btScalar limit, btScalar& enter) {
     btScalar t0 = 0, t1 = limit;
     for (int k = 0; k < 3; ++k) {
         btScalar a = (min[k] - from[k]) * inv[k];
@@ -90,9 +99,7 @@ void StaticQueryTree::segment(const btVector3& from, const btVector3& to, const 
                               std::uint32_t mask, bool triggers, const btScalar& maxFraction,
                               Visit&& visit) const {
     if (nodes_.empty()) return;
-    const btVector3 d = to - from;
-    btVector3 inv;
-    for (int k = 0; k < 3; ++k) inv[k] = d[k] != 0 ? btScalar(1) / d[k] : btScalar(BT_LARGE_FLOAT);
+    const btVector3 inv = inverseDirection(to - from);
     int stack[64];
     int top = 0;
     stack[top++] = 0;
@@ -100,13 +107,13 @@ void StaticQueryTree::segment(const btVector3& from, const btVector3& to, const 
         const Node& n = nodes_[static_cast<std::size_t>(stack[--top])];
         if (((triggers ? n.layers : n.solidLayers) & mask) == 0) continue;
         btScalar enter;
-        if (!slab(from, inv, n.min - grow, n.max + grow, maxFraction, enter)) continue;
+        if (!segmentCrossesBox(from, inv, n.min - grow, n.max + grow, maxFraction, enter)) continue;
         if (n.count > 0) {
             for (int i = n.first; i < n.first + n.count; ++i) {
                 const Item& it = items_[static_cast<std::size_t>(i)];
                 if ((it.layer & mask) == 0 || (!triggers && !it.solid)) continue;
                 btScalar e;
-                if (!slab(from, inv, it.min - grow, it.max + grow, maxFraction, e)) continue;
+                if (!segmentCrossesBox(from, inv, it.min - grow, it.max + grow, maxFraction, e)) continue;
                 visit(it);
             }
             continue;
@@ -116,8 +123,8 @@ void StaticQueryTree::segment(const btVector3& from, const btVector3& to, const 
         const Node& l = nodes_[static_cast<std::size_t>(left)];
         const Node& r = nodes_[static_cast<std::size_t>(n.right)];
         btScalar el = BT_LARGE_FLOAT, er = BT_LARGE_FLOAT;
-        const bool hl = slab(from, inv, l.min - grow, l.max + grow, maxFraction, el);
-        const bool hr = slab(from, inv, r.min - grow, r.max + grow, maxFraction, er);
+        const bool hl = segmentCrossesBox(from, inv, l.min - grow, l.max + grow, maxFraction, el);
+        const bool hr = segmentCrossesBox(from, inv, r.min - grow, r.max + grow, maxFraction, er);
         if (top + 2 > 64) continue;  // never for trees of sane depth; a safe stop rather than overflow
         if (hl && hr) {
             if (el <= er) {

@@ -158,8 +158,20 @@ void PhysicsWorld::Impl::rebuildBuckets() {
 
 void PhysicsWorld::Impl::syncForQuery(int mask) {
     processDirty();
-    if (bucketsDirty) rebuildBuckets();
-    for (std::uint32_t bits = static_cast<std::uint32_t>(mask) & occupiedLayers; bits; bits &= bits - 1) {
+    if (bucketsDirty) {
+        rebuildBuckets();
+        querySyncedLayers = 0;
+    }
+    // Layers synced since the last move of any transform are still in step: a crowd's many queries
+    // between two moves sync its bodies once, not once per query.
+    const unsigned long long version = Transform::latestWorldVersion();
+    if (version != querySyncedVersion) {
+        querySyncedVersion = version;
+        querySyncedLayers = 0;
+    }
+    const std::uint32_t layers = static_cast<std::uint32_t>(mask) & occupiedLayers & ~querySyncedLayers;
+    querySyncedLayers |= layers;
+    for (std::uint32_t bits = layers; bits; bits &= bits - 1) {
         const auto l = static_cast<std::size_t>(std::countr_zero(bits));
         for (Rigidbody* rb : bodiesByLayer[l]) syncBodyPose(*rb);
         for (Collider* c : movableByLayer[l]) syncStandalone(*c);

@@ -101,6 +101,9 @@ struct PhysicsWorld::Impl {
     std::array<std::vector<Collider*>, 32> movableByLayer;
     std::uint32_t occupiedLayers = 0;
     bool bucketsDirty = true;
+    // The layers synced for queries while no transform has moved since (the latest transform version).
+    unsigned long long querySyncedVersion = 0;
+    std::uint32_t querySyncedLayers = 0;
     // Queries: the statics code never moved, in a tree of their own; the rest by layer (above).
     StaticQueryTree staticTree;
     bool staticTreeDirty = true;
@@ -108,7 +111,6 @@ struct PhysicsWorld::Impl {
     // until there are too many, so that one joining does not rebuild the whole tree.
     std::vector<Collider*> freshStatics;
     static constexpr std::size_t kFreshStaticsLimit = 64;
-    unsigned queryStamp = 0;  // marks objects already visited by the current query
 
     // Events.
     struct Contact {
@@ -273,12 +275,10 @@ struct PhysicsWorld::Impl {
     }
 
     void rebuildStaticTree();
-    // The bodies (with their riders) and moved statics on the mask's layers, each once.
+    // The statics the tree does not hold, on the mask's layers: those code moved and those that joined
+    // since it was built. The bodies and their riders come from the broadphase's trees.
     template <class F>
-    void forEachMoving(std::uint32_t mask, F&& f);
-    // Those and the fresh statics: every candidate the tree does not hold.
-    template <class F>
-    void forEachUntreed(std::uint32_t mask, F&& f);
+    void forEachLooseStatic(std::uint32_t mask, F&& f);
     // A ray or a convex shape's sweep against the candidates, through the callback's rules.
     void castRay(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers,
                  btCollisionWorld::RayResultCallback& cb);

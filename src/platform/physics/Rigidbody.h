@@ -144,8 +144,7 @@ class Rigidbody : public Component {
     std::uint64_t id_ = 0;
     std::size_t slot_ = 0;
     unsigned long long syncedVersion_ = 0;
-    unsigned layerBits_ = 0;   // layers of its colliders, for query syncing
-    unsigned queryStamp_ = 0;  // the last query that visited it
+    unsigned layerBits_ = 0;  // layers of its colliders, for query syncing
     bool massDirty_ = true;
     bool hasPendingMove_ = false;
     Vector3 preStepVelocity_;

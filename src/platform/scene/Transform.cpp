@@ -8,9 +8,9 @@
 namespace engine {
 
 namespace {
+unsigned long long latestVersion = 1;
 unsigned long long nextWorldVersion() {
-    static unsigned long long counter = 1;
-    return ++counter;
+    return ++latestVersion;
 }
 
 void splitFirst(std::string_view path, std::string_view& head, std::string_view& rest) {
@@ -19,6 +19,10 @@ void splitFirst(std::string_view path, std::string_view& head, std::string_view&
     rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
 }
 }  // namespace
+
+unsigned long long Transform::latestWorldVersion() {
+    return latestVersion;
+}
 
 // ---- hierarchy ----------------------------------------------------------------------------------
 

@@ -82,6 +82,8 @@ class Transform {
     // Bumped whenever the world pose of this transform may have changed (its own or an ancestor's
     // change); physics compares it to teleport bodies that code moved directly.
     unsigned long long worldVersion() const { return worldVersion_; }
+    // The latest version given to any transform: while it stays the same, no transform has moved.
+    static unsigned long long latestWorldVersion();
 
   private:
     static inline unsigned long long parentChanges_ = 0;

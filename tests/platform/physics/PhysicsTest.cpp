@@ -256,6 +256,52 @@ TEST_F(Corridor, QueriesSeeTransformsMovedByCode) {
     EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
 }
 
+// Queries find bodies in the broadphase's trees, and sync only the layers they ask for since the last
+// move: a query on one layer must not leave a body on another stale for the next query, and a crowd of
+// bodies moved between queries is found where it is now.
+TEST(PhysicsQueries, BodiesMovedBetweenQueriesOnOtherLayersAreFoundWhereTheyAre) {
+    Engine e{EngineOptions::atFrameTime(kStep)};
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& g = e.createObject("body" + std::to_string(i));
+        g.setLayer(8 + i % 2);
+        g.addComponent<Rigidbody>().setIsKinematic(true);
+        g.addComponent<SphereCollider>().setRadius(0.4f);
+        g.transform().setPosition(
+            {static_cast<float>(i % 8) * 3.0f - 10.0f, 0, 20.0f + static_cast<float>(i)});
+        crowd.push_back(&g);
+    }
+    e.step();
+    const Vector3 ahead(0, 0, 1);
+    const int layer8 = LayerMask::layer(8), layer9 = LayerMask::layer(9);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, ahead, hit, 15.0f, Physics::AllLayers));
+    // Body 1 (layer 9) moves in front; a query on layer 8 comes first, then one on layer 9.
+    crowd[1]->transform().setPosition({0, 0, 5});
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, ahead, hit, 15.0f, layer8));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, ahead, hit, 15.0f, layer9));
+    EXPECT_STREQ(nameOf(hit), "body1");
+    EXPECT_NEAR(hit.distance, 4.6f, 1e-3f);
+    // Nothing moved: the same answers again, on every query kind.
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, ahead, hit, 15.0f, Physics::AllLayers));
+    EXPECT_STREQ(nameOf(hit), "body1");
+    ASSERT_TRUE(Physics::sphereCast({0, 0, 0}, 0.5f, ahead, hit, 15.0f, layer9));
+    EXPECT_NEAR(hit.distance, 4.1f, 1e-3f);
+    EXPECT_EQ(Physics::overlapSphere({0, 0, 5.5f}, 0.2f, layer9).size(), 1u);
+    EXPECT_TRUE(Physics::overlapSphere({0, 0, 5.5f}, 0.2f, layer8).empty());
+    // Body 0 (layer 8) moves nearer between two queries on layer 8, then body 1 leaves the ray.
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, ahead, hit, 15.0f, layer8));
+    crowd[0]->transform().setPosition({0, 0, 3});
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, ahead, hit, 15.0f, layer8));
+    EXPECT_STREQ(nameOf(hit), "body0");
+    crowd[0]->transform().setPosition({30, 0, 3});
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, ahead, hit, 15.0f, Physics::AllLayers));
+    EXPECT_STREQ(nameOf(hit), "body1");
+    const auto all = Physics::raycastAll({-10, 0, 20}, ahead, 100.0f, Physics::AllLayers);
+    ASSERT_EQ(all.size(), 4u);  // bodies 8, 16, 24 and 32 on the line x = -10 (body 0 moved away)
+    EXPECT_STREQ(nameOf(all.front()), "body8");
+}
+
 TEST(PhysicsQueries, MeshesAreSingleSidedAndScaled) {
     Engine e(EngineOptions::atFrameTime(kStep));
     GameObject& g = e.createObject("quad");
