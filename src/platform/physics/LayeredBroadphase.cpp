@@ -10,6 +10,8 @@ namespace {
 // How far a moved box is grown in its tree, so that small moves do not re-insert it every step (as
 // Bullet's own tree broadphase does).
 constexpr btScalar kMargin = btScalar(0.05);
+constexpr btScalar kLookAhead = btScalar(3);         // steps
+constexpr btScalar kLookAheadLimit = btScalar(0.5);  // longest step grown ahead, metres
 
 template <class F>
 struct LeafVisitor : btDbvt::ICollide {
@@ -94,12 +96,17 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dis
 void LayeredBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher*) {
     auto* p = static_cast<Proxy*>(proxy);
+    const btVector3 step = aabbMin - p->m_aabbMin;
     p->m_aabbMin = aabbMin;
     p->m_aabbMax = aabbMax;
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (p->leaf->volume.Contain(box)) return;  // still inside its grown box: its pairs hold
     Class& c = *classes_[static_cast<std::size_t>(p->cls)];
-    c.tree.update(p->leaf, box, kMargin);
+    // A steady walker's box is grown ahead along its last step as well, so that it leaves the grown box
+    // every few steps rather than every step; a jump (a teleport) gets no such growth.
+    const btVector3 ahead =
+        step.length2() < kLookAheadLimit * kLookAheadLimit ? step * kLookAhead : btVector3(0, 0, 0);
+    c.tree.update(p->leaf, box, ahead, kMargin);
     c.changed = true;
     queueMoved(*p);
 }
