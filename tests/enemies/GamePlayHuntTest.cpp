@@ -11,6 +11,7 @@
 #include "enemies/CharacterDamage.h"
 #include "enemies/CustomEnemySpawner.h"
 #include "enemies/EnemyLinks.h"
+#include "enemies/NPCAttack.h"
 #include "enemies/NPCRegistry.h"
 #include "missions/LevelControl.h"
 #include "platform/core/Log.h"
@@ -191,4 +192,43 @@ TEST(GamePlayDummy, TheIslandsTrainingDummyStandsOnTheMeshTakesHitsAndNeverMoves
     EXPECT_LT(Vector3::distance(dummy->transform().position(), at), 0.05f)
         << "it does not come for the player";
     EXPECT_FALSE(brain->isShooting);
+}
+
+TEST_F(GamePlayHunt, ABiteHurtsThePlayerOnlyWhenAimedAtItAndAMissRepeatsTheLastBite) {
+    auto* fps = player->getComponent<FPSPlayer>();
+    ASSERT_NE(fps, nullptr);
+    fps->invulnerable = false;
+    const Vector3 at = player->transform().position() + Vector3(0.0f, 0.0f, 2.0f);
+    AI& ai = *engine
+                  .instantiate(*engine::Resources::load("NPCS/Raptor"), Vector3(at.x, 0.0f, at.z),
+                               engine::Quaternion::euler(0.0f, 180.0f, 0.0f))
+                  ->getComponent<AI>();
+    AI& other = raptorAhead(12.0f);
+    engine.runFor(0.1);
+    for (AI* brain : {&ai, &other}) {  // the test aims and fires the bite itself
+        brain->setEnabled(false);
+        brain->stopAllRoutines();
+    }
+    NPCAttack& bite = *ai.getComponent<NPCAttack>();
+    const Vector3 sky = ai.eyePoint() + Vector3(0.0f, 20.0f, 0.0f);
+    const Vector3 playerEye = player->transform().position() + Vector3::up() * ai.playerEyeHeight();
+
+    // One bite each: what the player loses.
+    auto biteAt = [&](engine::GameObject* target, AI* targetBrain, Vector3 aim) {
+        ai.target = target;
+        ai.TargetAIComponent = targetBrain;
+        ai.lastVisibleTargetPosition = aim;
+        const float before = fps->hitPoints;
+        bite.Fire();
+        const float lost = before - fps->hitPoints;
+        engine.runFor(bite.fireRate + 0.05);
+        return lost;
+    };
+    EXPECT_EQ(biteAt(player, nullptr, sky), 0.0f) << "nothing drawn before the first bite that strikes";
+    const float struck = biteAt(player, nullptr, playerEye);
+    EXPECT_GE(struck, bite.damage);
+    EXPECT_LE(struck, 2.0f * bite.damage);
+    EXPECT_FLOAT_EQ(biteAt(player, nullptr, sky), struck) << "a miss lands the last drawn amount";
+    EXPECT_EQ(biteAt(&other.gameObject(), &other, sky), 0.0f)
+        << "a bite at another dinosaur spares the player";
 }
