@@ -232,3 +232,26 @@ TEST_F(GamePlayHunt, ABiteHurtsThePlayerOnlyWhenAimedAtItAndAMissRepeatsTheLastB
     EXPECT_EQ(biteAt(&other.gameObject(), &other, sky), 0.0f)
         << "a bite at another dinosaur spares the player";
 }
+
+TEST_F(GamePlayHunt, AMeleeHitFromBehindTakesThirtyTwoTimesItsDamage) {
+    WeaponBehavior* held = weapon();
+    ASSERT_NE(held, nullptr);
+    AI& shot = raptorAhead(15.0f);
+    AI& faced = raptorAhead(18.0f);
+    AI& stabbed = raptorAhead(21.0f);
+    engine.runFor(0.1);
+    const Vector3 from = player->transform().position();
+    auto hit = [&](AI& ai, bool behind, bool melee) {
+        held->meleeActive = melee;
+        ai.playerIsBehind = behind;
+        CharacterDamage& hp = *ai.getComponent<CharacterDamage>();
+        hp.ApplyDamage(10.0f, Vector3::forward(), from, &player->transform(), true, false, nullptr, 0.0f);
+        held->meleeActive = false;
+        return hp.hitPoints;
+    };
+    EXPECT_FLOAT_EQ(hit(shot, true, false), 90.0f) << "a firearm from behind: the plain damage";
+    EXPECT_FLOAT_EQ(hit(faced, false, true), 90.0f) << "a knife from the front: the plain damage";
+    EXPECT_FLOAT_EQ(hit(stabbed, true, true), -220.0f) << "a knife from behind: 32 times, and it dies";
+    engine.step();
+    EXPECT_TRUE(stabbed.dieCheck || !stabbed.enabled());
+}
