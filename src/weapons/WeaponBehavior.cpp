@@ -24,6 +24,7 @@
 #include "player/InputControl.h"
 #include "player/SmoothMouseLook.h"
 #include "player/TraumaInducer.h"
+#include "weapons/ArrowObject.h"
 #include "weapons/BreakableObject.h"
 #include "weapons/ExplosiveObject.h"
 #include "weapons/GrenadeObject.h"
@@ -662,6 +663,10 @@ void WeaponBehavior::launchProjectile(engine::Transform& reference) {
     // The next projectile of this shot leaves one unit further to the left.
     reference.setLocalPosition(reference.localPosition() - Vector3(1.0f, 0.0f, 0.0f));
     if (!shot) return;
+    // A pool hands out its objects strictly in turn: an arrow still stuck somewhere is taken over for
+    // this shot and readied again, as its enable would have done.
+    if (ArrowObject* arrow = shot->getComponent<ArrowObject>(); arrow && (arrow->hit || arrow->falling))
+        arrow->InitializeProjectile();
     projectile = shot;
     engine::Rigidbody* body = shot->getComponent<engine::Rigidbody>();
     projBody = body;

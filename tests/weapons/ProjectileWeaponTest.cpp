@@ -189,3 +189,25 @@ TEST_F(ProjectileWeaponTest, AnEmptyWeaponThatMeleesIfOutOfAmmoSwingsSilentlyIns
     EXPECT_EQ(dummy.hitPoints, 1000.0f);
     EXPECT_EQ(pistol.bulletsLeft, 0);
 }
+
+TEST_F(ProjectileWeaponTest, AnArrowStillStuckWhenThePoolComesRoundToItFliesAgain) {
+    take(kCrossbowSlot);
+    target();
+    engine.step();
+    holdFire(0.6);
+    engine.runFor(1.2);
+    ASSERT_EQ(outOf(kArrowPool).size(), 1u);
+    ArrowObject& first = *outOf(kArrowPool).front()->getComponent<ArrowObject>();
+    ASSERT_TRUE(first.hit);
+    // The other seven of the pool go out, so the next hand-out is the stuck one.
+    TazmoObjectPool& pools = *TazmoObjectPool::instance;
+    const int size = static_cast<int>(pools.objRegistry[kArrowPool].pooledObjs.size());
+    for (int i = 1; i < size; ++i)
+        pools.SpawnPooledObj(kArrowPool, Vector3(0.0f, 50.0f, 0.0f), engine::Quaternion::identity());
+    engine.runFor(1.0);  // reloaded
+    holdFire(0.6);
+    for (int i = 0; i < 64 && first.hit; ++i) engine.step();
+    EXPECT_FALSE(first.hit);
+    EXPECT_FALSE(first.myRigidbody->isKinematic());
+    EXPECT_NEAR(first.myRigidbody->velocity().magnitude(), 20.0f, 1.0f);
+}
