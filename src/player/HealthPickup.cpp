@@ -3,10 +3,20 @@
 #include "foundation/DataBaseStrings.h"
 #include "missions/GamePlayManager.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Routine.h"
 #include "platform/store/SettingsStore.h"
 #include "player/FPSPlayer.h"
 #include "player/PickupLinks.h"
 #include "weapons/PlayerWeapons.h"
+
+namespace {
+
+engine::Routine hideAfter(engine::Ref<engine::GameObject> effect, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (engine::GameObject* go = effect.get()) go->setActive(false);
+}
+
+}  // namespace
 
 void HealthPickup::Awake() {
     PickupLinks::answerPickUp(*this, [this](engine::GameObject* user) { PickUpItem(user); });
@@ -42,6 +52,11 @@ void HealthPickup::PickUpItem(engine::GameObject* user) {
         PickupLinks::playSound(injectionSound, transform().position(), 1.0f);
     } else {
         PickupLinks::playSound(fullSound, transform().position(), 1.0f);
+    }
+    if (engine::GameObject* effect = HealthEffect.get()) {
+        // The pack goes at once; the player, who stays, puts its effect away again.
+        effect->setActive(true);
+        player->startRoutine(hideAfter(HealthEffect, FPSPlayer::kHealEffectTime));
     }
     if (manager) manager->AddHealEffect();
     remove();

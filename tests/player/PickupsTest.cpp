@@ -61,11 +61,17 @@ TEST_F(PickupsTest, AHealthPackHealsAndGoesButStaysAtFullHealth) {
     EXPECT_EQ(played("pickup/full"), 0);
 
     Ref<GameObject> go = &pack.gameObject();
+    GameObject& effect = engine.createObject("PackEffect");
+    effect.setActive(false);
+    pack.HealthEffect = &effect;
     state().hitPoints = 50.0f;
     use(pack);
     EXPECT_FLOAT_EQ(state().hitPoints, 75.0f);
     EXPECT_EQ(played("pickup/full"), 1);
     EXPECT_FALSE(go);
+    EXPECT_TRUE(effect.activeSelf());  // shown for 3 s after the pack has gone
+    engine.runFor(3.1);
+    EXPECT_FALSE(effect.activeSelf());
 }
 
 TEST_F(PickupsTest, AGemRaisesTheStoredCountByOne) {
