@@ -1,6 +1,7 @@
 // The menu scene's data: the lists the hub and the shop index have the sizes the catalogue needs.
 
 #include "MenuFixture.h"
+#include "menu/DailyRewards.h"
 
 using menu_test::MenuFixture;
 
@@ -41,3 +42,33 @@ TEST_F(MenuFixture, EveryButtonOfTheMenuIsBound) {
 }
 
 }  // namespace
+
+// The header's Daily button brings the daily rewards window back after its close button and after a
+// claim (which hides the window's object), and the brought-back window counts down again.
+TEST_F(MenuFixture, TheDailyButtonShowsTheDailyRewardsWindowAgainUpToDate) {
+    e.loadSceneNow("GameUI");
+    auto* rewards = e.findObjectOfType<Mirelo::DailyRewards>(true);
+    ASSERT_NE(rewards, nullptr);
+    rewards->useWorldClockApi = false;  // the device's clock: no time service in this test
+    e.runFor(0.5);
+    const std::string window = "Canvas/DailyRewards/Window";
+    ASSERT_TRUE(visible(window));
+
+    ASSERT_TRUE(press(window + "/CloseWindowButton"));
+    EXPECT_FALSE(visible(window));
+    ASSERT_TRUE(press("Canvas/CommonUIButtons/DailyButton"));
+    EXPECT_TRUE(visible(window + "/ClaimButton"));
+
+    ASSERT_TRUE(press(window + "/ClaimButton"));
+    EXPECT_EQ(gold(), 2100);
+    e.runFor(3.5);
+    EXPECT_FALSE(visible(window));
+    ASSERT_TRUE(press("Canvas/CommonUIButtons/DailyButton"));
+    EXPECT_TRUE(visible(window + "/CloseButton"));
+    EXPECT_FALSE(visible(window + "/ClaimButton"));
+    const std::string due = window + "/TimeDueText";
+    const std::string first = textAt(due);
+    EXPECT_EQ(first.rfind("Come back in 23:59:", 0), 0u) << first;
+    e.runFor(2.0);
+    EXPECT_NE(textAt(due), first);
+}

@@ -8,8 +8,11 @@
 #include "foundation/CurrencyCounter.h"
 #include "foundation/CustomEvents.h"
 #include "foundation/onEnableScript.h"
+#include "menu/DailyRewards.h"
+#include "menu/DailyRewardsInterface.h"
 #include "menu/MainMenuManager.h"
 #include "menu/TalentMenuhandler.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Ui.h"
 #include "services/CallInter.h"
@@ -19,6 +22,23 @@ namespace menu_content {
 namespace {
 engine::Ref<engine::GameObject> refOf(engine::GameObject& o) {
     return engine::Ref<engine::GameObject>(&o);
+}
+
+// The header's Daily button shows the daily rewards window again, up to date. The window's own close
+// buttons hide only its canvas; after a claim the window hides its whole object, which ends its ticking,
+// so then it is brought back the way it first appeared once the time was known.
+void reopenDailyRewards(engine::GameObject& root) {
+    auto* window = root.getComponent<Mirelo::DailyRewardsInterface>();
+    const bool wasHidden = !root.activeSelf();
+    root.setActive(true);
+    if (window == nullptr) return;
+    const Mirelo::DailyRewards* rewards = window->dailyRewards.get();
+    if (wasHidden && rewards && rewards->isInitialized) {
+        window->OnInitialize(false, "");
+        return;
+    }
+    if (engine::Canvas* canvas = window->canvas.get()) canvas->gameObject().setActive(true);
+    if (rewards && rewards->isInitialized) window->UpdateUI();
 }
 }  // namespace
 
@@ -45,8 +65,7 @@ void buildHeader(engine::GameObject& canvas, MainMenuManager& hub) {
     button(
         header, "VipButton", hub, [&hub] { hub.VIP_Buttons_Press("VipShow"); },
         "MainMenuManager.VIP_Buttons_Press");
-    laterWindowButton(header, "DailyButton", hub, "Canvas/DailyRewards",
-                      [](engine::GameObject& window) { window.setActive(true); });
+    laterWindowButton(header, "DailyButton", hub, "Canvas/DailyRewards", &reopenDailyRewards);
 }
 
 void buildMainPanel(engine::GameObject& canvas, MainMenuManager& hub) {
