@@ -275,7 +275,7 @@ bool PlayThroughDriver::leaveThroughPause() {
     if (!why && !leavingThroughPause_) return false;
     releaseControls();
     if (visible(c.pausePanel)) {
-        if (pressIfVisible(c.pauseHomeButton)) leavingThroughPause_ = true;
+        if (!leavingThroughPause_ && pressIfVisible(c.pauseHomeButton)) leavingThroughPause_ = true;
         return true;
     }
     if (!leavingThroughPause_ && why && pressIfVisible(c.pauseButton))

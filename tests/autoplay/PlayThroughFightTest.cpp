@@ -182,4 +182,28 @@ TEST(PlayThroughRetryTest, ALostMissionIsTriedAgainWhileRetriesAreLeft) {
     }
 }
 
+// Free play has no win: once nothing has shown for a while the driver leaves it through the pause panel.
+TEST(PlayThroughFreePlayTest, FreePlayIsLeftThroughThePausePanelOnceNothingShowsForAWhile) {
+    Stage stage;
+    autoplay::PlayThroughPlan& plan = stage.driver->plan;
+    plan.mission.freePlay = true;
+    plan.play.pauseButton = "Pause";
+    plan.play.pausePanel = "PausePanel";
+    plan.play.pauseHomeButton = "PausePanel/Home";
+    std::string pressed;
+    engine::GameObject& panel = engine::Ui::createObject("PausePanel");
+    panel.setActive(false);
+    engine::Ui::createObject("Pause").addComponent<engine::Button>().onClick.add([&pressed, &panel] {
+        pressed += "Pause";
+        panel.setActive(true);
+    });
+    engine::Ui::createObject("Home", &panel.transform())
+        .addComponent<engine::Button>()
+        .onClick.add([&pressed] { pressed += "Home"; });
+    stage.engine.runFor(autoplay::PlayThroughDriver::kFreePlayIdle - 5.0);
+    EXPECT_EQ(pressed, "");  // still looking round
+    stage.engine.runFor(10.0);
+    EXPECT_EQ(pressed, "PauseHome");
+}
+
 }  // namespace
