@@ -8,6 +8,7 @@ namespace engine {
 
 Rigidbody* PhysicsWorld::Impl::findBody(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        if (!bodiesOn.count(&t->gameObject())) continue;
         for (const auto& comp : t->gameObject().components()) {
             if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->body_) return rb;
         }
@@ -266,6 +267,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     rb.compound_ = new btCompoundShape(true, 2);
     btRigidBody::btRigidBodyConstructionInfo info(rb.isKinematic_ ? 0 : rb.mass_, nullptr, rb.compound_);
     rb.body_ = new btRigidBody(info);
+    ++impl_->bodiesOn[&rb.gameObject()];
     rb.body_->setUserPointer(&rb);
     rb.body_->setUserIndex(kBody);
     rb.body_->setWorldTransform(objectPose(rb.transform()));
@@ -298,6 +300,8 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     delete rb.compound_;
     rb.body_ = nullptr;
     rb.compound_ = nullptr;
+    if (auto on = impl_->bodiesOn.find(&rb.gameObject()); on != impl_->bodiesOn.end() && --on->second <= 0)
+        impl_->bodiesOn.erase(on);
     auto& list = impl_->bodies;
     const std::size_t slot = rb.slot_;
     if (slot < list.size() && list[slot] == &rb) {

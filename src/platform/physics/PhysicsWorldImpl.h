@@ -85,6 +85,9 @@ struct PhysicsWorld::Impl {
 
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    // How many of those each object holds: finding a collider's body looks into the components of those
+    // objects only, not of every object above the collider.
+    std::unordered_map<const GameObject*, int> bodiesOn;
     std::vector<ConstantForce*> forces;
     std::vector<SpringJoint*> springs;
     std::vector<Joint*> joints;
