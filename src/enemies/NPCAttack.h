@@ -75,6 +75,15 @@ class NPCAttack : public engine::Component {
     std::vector<engine::RaycastHit> hits;
     bool hitObject = false;
 
+    // ---- editor values nothing reads (kept for the scene data) --------------------------------------
+    float range = 100.0f;
+    int SearchMask = 0;
+    engine::Ref<engine::GameObject> Sender;
+    engine::AudioClip* reloadsnd = nullptr;
+    engine::AudioClip* noammosnd = nullptr;
+    bool mFlashState = false;
+    bool noAmmoState = false;
+
     // ---- entry points -------------------------------------------------------------------------------
     // One attack (gated by fireRate and ammunition); the brain's Shoot calls it.
     void Fire();

@@ -6,12 +6,14 @@
 #include "enemies/EnemyLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Random.h"
+#include "player/FPSRigidBodyWalker.h"
 
 using engine::Vector3;
 
 void NPCRegistry::findPlayer() {
     playerObj = EnemyLinks::findPlayer();
     playerTransform = playerObj;
+    FPSWalker = EnemyLinks::walkerOf(playerObj.get());
 }
 
 void NPCRegistry::Start() {
@@ -43,7 +45,8 @@ void NPCRegistry::FindClosestTarget(engine::GameObject* /*NPC*/, AI& NpcAIcompon
                                     float distance, int myFaction) {
     if (!playerObj) findPlayer();
     engine::GameObject* player = playerObj.get();
-    const FPSRigidBodyWalker* walker = NpcAIcomponent.FPSWalker.get();
+    const FPSRigidBodyWalker* walker =
+        NpcAIcomponent.FPSWalker ? NpcAIcomponent.FPSWalker.get() : FPSWalker.get();
 
     nearestNpcDist = distance;
     playerDist = player ? Vector3::distance(myPos, player->transform().position()) : distance;

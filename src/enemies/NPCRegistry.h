@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Vector.h"
+#include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -27,6 +28,7 @@ class NPCRegistry : public engine::Component {
     float NpcDist = 0.0f;
     float playerDist = 0.0f;
     float playerDistMod = 0.0f;
+    engine::RaycastHit hit;  // nothing reads it
 
     // Sets the chooser's target: the nearest enemy of a faction it may target, or the player.
     void FindClosestTarget(engine::GameObject* NPC, AI& NpcAIcomponent, engine::Vector3 myPos, float distance,

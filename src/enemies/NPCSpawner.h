@@ -32,6 +32,8 @@ class NPCSpawner : public engine::Component {
     engine::Ref<engine::GameObject> NPCInstance;
     std::vector<engine::Ref<AI>> Npcs;
     int spawnedNpcAmt = 0;
+    float timeLeft = 0.0f;        // nothing reads it
+    engine::Ref<AI> AIcomponent;  // nothing reads it
 
     void Spawn(const engine::ObjectTemplate* npcTemplate);
     void UnregisterSpawnedNPC(AI& NpcAI);
