@@ -72,3 +72,17 @@ TEST_F(MenuFixture, TheDailyButtonShowsTheDailyRewardsWindowAgainUpToDate) {
     e.runFor(2.0);
     EXPECT_NE(textAt(due), first);
 }
+
+// The wheel pays into the store and its own coin text; the header catches up when the wheel is closed.
+TEST_F(MenuFixture, ClosingTheFortuneWheelShowsItsPayoutInTheHeader) {
+    openMenu();
+    engine::GameObject* wheel = engine::Ui::find("Canvas/LuckyWheelPanel");
+    ASSERT_NE(wheel, nullptr);
+    wheel->setActive(true);
+    ASSERT_TRUE(press("Canvas/LuckyWheelPanel/TurnButton"));
+    e.runFor(5.0);
+    ASSERT_GT(gold(), 2000);
+    EXPECT_EQ(textAt("Canvas/CommonUIButtons/GoldText"), "2000");
+    ASSERT_TRUE(press("Canvas/LuckyWheelPanel/CloseButton"));
+    EXPECT_EQ(textAt("Canvas/CommonUIButtons/GoldText"), std::to_string(gold()));
+}

@@ -237,9 +237,17 @@ void buildLuckyWheel(engine::GameObject& canvas) {
     counter.currencyText = &coins;
     wheel.currencyCounter = counter;
     wheel.TurnCost = RewardTables::kWheelTurnCost;
-    button(
+    // The payout writes the stored coins and the wheel's own coin text only; closing the wheel brings the
+    // header up to date.
+    engine::Button& close = button(
         wheelPanel, "CloseButton", wheel, [&wheelPanel] { wheelPanel.setActive(false); },
         "hide LuckyWheelPanel");
+    close.onClick.add(
+        wheel,
+        [] {
+            if (MainMenuManager* hub = MainMenuManager::instance.get()) hub->UpdateGold();
+        },
+        "MainMenuManager.UpdateGold");
 }
 
 void buildDailyRewards(engine::GameObject& canvas) {
