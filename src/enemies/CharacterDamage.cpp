@@ -106,11 +106,16 @@ void CharacterDamage::ApplyDamage(float damage, Vector3 attackDir, Vector3 attac
     }
 
     if (hitPoints - damage > 0.0f) {
-        if (isPlayer) EnemyLinks::vibrate();
-        if (ai && ai->isSimpleEnemy && !BeingHit) {
-            if (ai->AnimatorComponent) ai->AnimatorComponent->setTrigger(ai->isJumping ? "CrouchHit" : "Hit");
-            BeingHit = true;
-            startRoutine(DisableHitEffect());
+        // Only the player's hits shake the device and stagger a simple enemy: a bite from another enemy
+        // does neither.
+        if (isPlayer) {
+            EnemyLinks::vibrate();
+            if (ai && ai->isSimpleEnemy && !BeingHit) {
+                if (ai->AnimatorComponent)
+                    ai->AnimatorComponent->setTrigger(ai->isJumping ? "CrouchHit" : "Hit");
+                BeingHit = true;
+                startRoutine(DisableHitEffect());
+            }
         }
         WeaponBehavior* weapon = ai ? EnemyLinks::currentWeapon(ai->PlayerWeaponsComponent.get()) : nullptr;
         if (ai && ai->playerIsBehind && EnemyLinks::meleeAttack(weapon)) {

@@ -228,6 +228,9 @@ TEST_F(DamageArena, ASimpleEnemyReactsToAHitOnceWithinHalfASecond) {
     AI& ai = missionRaptor({0, 0, 10});
     engine.step();
     auto* anim = ai.objectWithAnims->getComponent<engine::Animator>();
+    hp(ai).ApplyDamage(5.0f, Vector3::forward(), Vector3::zero(), nullptr, false, false, nullptr, 0.0f);
+    EXPECT_EQ(anim->triggerCount("Hit"), 0) << "another enemy's bite does not stagger it";
+    EXPECT_FALSE(hp(ai).BeingHit);
     hp(ai).ApplyDamage(5.0f, Vector3::forward(), Vector3::zero(), nullptr, true, false, nullptr, 0.0f);
     hp(ai).ApplyDamage(5.0f, Vector3::forward(), Vector3::zero(), nullptr, true, false, nullptr, 0.0f);
     EXPECT_EQ(anim->triggerCount("Hit"), 1);
