@@ -170,4 +170,16 @@ TEST_F(MenuFixture, DifficultyOutsideTheRangeFallsBackToTheStoredOneInTheSetting
     EXPECT_EQ(hub().MediumInSettings->image()->sprite(), hub().SelectedImage);
 }
 
+TEST_F(MenuFixture, ADifficultySavedInTheSettingsIsMarkedOnTheMainPage) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/CommonUIButtons/SettingsButton"));
+    ASSERT_TRUE(press("Canvas/SettingWindow/HardInSettings"));
+    EXPECT_EQ(hub().Easy->image()->sprite(), hub().SelectedImage);  // not saved yet
+    ASSERT_TRUE(press("Canvas/SettingWindow/SaveButton"));
+    EXPECT_EQ(store().getInt(MenuStoreKeys::DifficultyLevel), 3);
+    EXPECT_EQ(hub().Hard->image()->sprite(), hub().SelectedImage);
+    EXPECT_EQ(hub().Easy->image()->sprite(), hub().NormalImage);
+    EXPECT_TRUE(visible("Canvas/MainPanel"));
+}
+
 }  // namespace

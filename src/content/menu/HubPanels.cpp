@@ -11,7 +11,10 @@
 #include "menu/DailyRewards.h"
 #include "menu/DailyRewardsInterface.h"
 #include "menu/MainMenuManager.h"
+#include "menu/MenuStoreKeys.h"
 #include "menu/TalentMenuhandler.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Ui.h"
@@ -299,6 +302,14 @@ void buildWindows(engine::GameObject& canvas, MainMenuManager& hub) {
         "MainMenuManager.SetTempDifficulty");
     engine::Button& save = button(
         settings, "SaveButton", hub, [&hub] { hub.SaveDifficulty(); }, "MainMenuManager.SaveDifficulty");
+    // The main page's difficulty buttons then mark the difficulty just saved.
+    save.onClick.add(
+        hub,
+        [&hub] {
+            hub.FocusSelectedDifficultyButton(
+                engine::Engine::get().store().getInt(MenuStoreKeys::DifficultyLevel, 1));
+        },
+        "MainMenuManager.FocusSelectedDifficultyButton");
     save.onClick.add(
         hub, [&hub] { hub.GoToMainMenu(); }, "MainMenuManager.GoToMainMenu");
     button(
