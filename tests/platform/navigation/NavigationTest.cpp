@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMesh.h"
@@ -127,6 +129,36 @@ TEST_F(Level, AgentStopsWithinItsStoppingDistance) {
     EXPECT_LT(a.velocity().magnitude(), 0.05f);
     EXPECT_TRUE(a.hasPath());
     EXPECT_LE(a.remainingDistance(), 2.05f);
+}
+
+// A pack converging on one point: the agents in front stand within their stopping distance, the others
+// crowd in behind them without walking through each other, in the open and in the thick of the pack
+// alike (where each agent samples fewer avoidance velocities).
+TEST_F(Level, APackConvergingOnOnePointSurroundsItWithoutOverlapping) {
+    const Vector3 goal(5, 0, 0);
+    std::vector<NavMeshAgent*> pack;
+    for (int i = 0; i < 24; ++i) {
+        NavMeshAgent& a =
+            agent({7.5f + static_cast<float>(i % 3), 0, -9.0f + static_cast<float>(i / 3) * 2.5f});
+        a.radius = 0.4f;
+        a.stoppingDistance = 1.5f;
+        ASSERT_TRUE(a.setDestination(goal));
+        pack.push_back(&a);
+    }
+    e.runFor(12.0);
+    int standing = 0;
+    float farthest = 0;
+    for (std::size_t i = 0; i < pack.size(); ++i) {
+        const Vector3 p = pack[i]->transform().position();
+        const float d = Vector3::distance(p, goal);
+        farthest = std::max(farthest, d);
+        if (d <= 1.6f && pack[i]->velocity().magnitude() < 0.05f) ++standing;
+        for (std::size_t j = i + 1; j < pack.size(); ++j)
+            EXPECT_GT(Vector3::distance(p, pack[j]->transform().position()), 0.6f) << i << " and " << j;
+    }
+    // About 11 agents fit on the ring at the stopping distance and the rest on the next two behind it.
+    EXPECT_GE(standing, 6);
+    EXPECT_LT(farthest, 5.0f);
 }
 
 TEST_F(Level, UnreachableDestinations) {
