@@ -416,7 +416,7 @@ void PhysicsWorld::Impl::castShape(const btConvexShape& shape, const btTransform
     };
     auto test = [&](btCollisionObject* o) {
         const btCollisionShape* s = o->getCollisionShape();
-        if (isPrimitive(*s)) {
+        if (isPrimitive(*s) || isTriangleSurface(*s)) {
             exact(o, *s, o->getWorldTransform(), -1);
             return;
         }

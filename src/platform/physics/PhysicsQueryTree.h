@@ -19,9 +19,11 @@ bool rayPrimitive(const btCollisionShape& shape, const btTransform& pose, const 
                   const btVector3& to, btScalar maxFraction, btScalar& fraction, btVector3& normal);
 
 // Where a capsule (its core the segment from a to b, a point for a sphere, grown by `radius`) moving by
-// `move` first touches the primitive shape at `pose`, as a fraction of the move below `maxFraction`, with
-// the touching point on the shape and the shape's normal there (toward the moving one). False for a miss,
-// for a shape that is not a box, sphere or capsule, or when it starts touching or inside the shape.
+// `move` first touches the primitive shape or triangle surface at `pose`, as a fraction of the move below
+// `maxFraction`, with the touching point on the shape and the shape's normal there (toward the moving one).
+// False for a miss, for a shape that is neither (`isPrimitive`, `isTriangleSurface` tell), or when it
+// starts touching or inside the shape (on a triangle surface: each triangle it starts touching is passed).
+bool isTriangleSurface(const btCollisionShape& shape);
 bool sweepPrimitive(const btCollisionShape& shape, const btTransform& pose, const btVector3& a,
                     const btVector3& b, btScalar radius, const btVector3& move, btScalar maxFraction,
                     btScalar& fraction, btVector3& point, btVector3& normal);

@@ -359,6 +359,97 @@ TEST(PhysicsQueries, TerrainHeightsAndStrongestTexture) {
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
 }
 
+TEST(PhysicsQueries, SweepsMeetTerrainAndMeshTrianglesExactly) {
+    // A terrain with a 5 m ridge along x at z = 0 (planar slopes of 1 in 2 either side, normal
+    // (0, 2, -1) / sqrt 5 on the near one) and a 2 m quad facing -z at z = 2, x and y in [-1, 1], above it.
+    Engine e(EngineOptions::atFrameTime(kStep));
+    auto data = std::make_shared<TerrainData>();
+    data->setHeightmapResolution(3);
+    data->setSize({20, 10, 20});
+    data->setHeights(0, 1, {{0.5f, 0.5f, 0.5f}});
+    GameObject& ground = e.createObject("terrain");
+    ground.transform().setPosition({-10, 0, -10});
+    ground.addComponent<TerrainCollider>().setTerrainData(data);
+    GameObject& quad = e.createObject("quad");
+    quad.transform().setPosition({0, 30, 2});
+    quad.transform().setLocalScale({2, 2, 2});
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    quad.addComponent<MeshCollider>().setSharedMesh(mesh);
+
+    const float sqrt5 = std::sqrt(5.0f);
+    const Vector3 slope(0, 2 / sqrt5, -1 / sqrt5);
+    // Above the slope at z = -5 (height 2.5) a 0.5 m sphere rests 0.5 / cos = 0.25 * sqrt 5 higher.
+    const float rest = 2.5f + 0.25f * sqrt5;
+    struct Case {
+        const char* what;
+        Vector3 a, b;  // cap centres (a sphere when equal)
+        Vector3 dir;
+        bool hits;
+        float distance;
+        Vector3 point, normal;
+    };
+    const float edge = std::sqrt(0.25f - 0.09f);
+    const Case cases[] = {
+        {"sphere onto the slope",
+         {0, 20, -5},
+         {0, 20, -5},
+         {0, -1, 0},
+         true,
+         20 - rest,
+         Vector3(0, rest, -5) - slope * 0.5f,
+         slope},
+        {"standing capsule onto the slope",
+         {3, 20, -5},
+         {3, 21, -5},
+         {0, -1, 0},
+         true,
+         20 - rest,
+         Vector3(3, rest, -5) - slope * 0.5f,
+         slope},
+        {"sphere onto the ridge", {0, 20, 0}, {0, 20, 0}, {0, -1, 0}, true, 14.5f, {0, 5, 0}, {0, 1, 0}},
+        {"sphere starting on the slope passes it",
+         {0, rest - 0.01f, -5},
+         {0, rest - 0.01f, -5},
+         {0, -1, 0},
+         false,
+         0,
+         {},
+         {}},
+        {"sphere beside the terrain", {10.6f, 20, -5}, {10.6f, 20, -5}, {0, -1, 0}, false, 0, {}, {}},
+        {"sphere onto the quad", {0, 30, 0}, {0, 30, 0}, {0, 0, 1}, true, 1.5f, {0, 30, 2}, {0, 0, -1}},
+        {"sphere on the quad's edge",
+         {1.3f, 30, 0},
+         {1.3f, 30, 0},
+         {0, 0, 1},
+         true,
+         2 - edge,
+         {1, 30, 2},
+         Vector3(0.3f, 0, -edge) / 0.5f},
+        {"lying capsule across the quad",
+         {-3, 30.5f, 0},
+         {3, 30.5f, 0},
+         {0, 0, 1},
+         true,
+         1.5f,
+         {},
+         {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = c.a == c.b ? Physics::sphereCast(c.a, 0.5f, c.dir, hit, 40.0f)
+                                      : Physics::capsuleCast(c.a, c.b, 0.5f, c.dir, hit, 40.0f);
+        ASSERT_EQ(found, c.hits) << c.what;
+        if (!found) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
+        EXPECT_NEAR(Vector3::distance(hit.normal, c.normal), 0.0f, 1e-4f) << c.what;
+        if (c.point != Vector3::zero()) {
+            EXPECT_NEAR(Vector3::distance(hit.point, c.point), 0.0f, 1e-4f) << c.what;
+        }
+    }
+}
+
 TEST(PhysicsQueries, BodyPartsAreReportedAsTheirOwnColliders) {
     Engine e(EngineOptions::atFrameTime(kStep));
     GameObject& root = e.createObject("enemy");
