@@ -182,8 +182,12 @@ void CharacterDamage::countKill(bool ragdollPath) {
     level->TotalKill += 1;
     // A boss counts on both death paths: the mission pays its boss coins from this counter.
     if (EnemyType == "Boss") level->BossKill += 1;
-    engine::Log::info("Kills: TotalKill {0} HeadShotKill {1} BossKill {2}", level->TotalKill,
-                      level->HeadShotKill, level->BossKill);
+    if (!deferKillLog) logKills(*level);
+}
+
+void CharacterDamage::logKills(const LevelControl& level) const {
+    engine::Log::info("Kills: TotalKill {0} HeadShotKill {1} BossKill {2}", level.TotalKill,
+                      level.HeadShotKill, level.BossKill);
 }
 
 void CharacterDamage::leaveRegistry() {

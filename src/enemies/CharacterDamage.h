@@ -90,6 +90,9 @@ class CharacterDamage : public engine::Component {
     // ---- flags --------------------------------------------------------------------------------------
     bool headShot = false;  // the player has hit a head part (never cleared)
     bool BeingHit = false;  // the hit reaction runs
+    // Set by a head part around the hit it passes on: a kill's count line then waits until the part has
+    // counted its head shot, so the line shows the counts the kill leaves.
+    bool deferKillLog = false;
 
     // ---- entry points -------------------------------------------------------------------------------
     // A hit of `damage`; attacker may be null, hitBody the struck part's body (or null).
@@ -98,6 +101,8 @@ class CharacterDamage : public engine::Component {
                      float bodyForce);
     // Bar fill = hitPoints / initialHitPoints (the regeneration calls it).
     void ResetEnemyHealthBar();
+    // Writes "Kills: TotalKill .. HeadShotKill .. BossKill .." from the mission's controller.
+    void logKills(const LevelControl& level) const;
 
     // ---- death --------------------------------------------------------------------------------------
     void Die();

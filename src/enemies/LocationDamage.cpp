@@ -44,12 +44,16 @@ void LocationDamage::ApplyDamage(float damage, engine::Vector3 attackDir, engine
         engine::Log::info("{0}: hit on {1} for {2:F1} ({3:F1} left)", ai->label(), gameObject().name(), dealt,
                           std::max(0.0f, hp->hitPoints - dealt));
     }
+    const bool headShotHit = headShot && !headShotState && !isExplosion &&
+                             engine::Vector3::distance(attackerPos, myTransform->position()) < kHeadShotRange;
+    const bool wasAlive = hp->hitPoints > 0.0f;
+    hp->deferKillLog = headShotHit;
     hp->ApplyDamage(dealt, attackDir, attackerPos, attacker, true, isExplosion, thisRigidBody.get(),
                     damageForce);
+    hp->deferKillLog = false;
 
     UITextController* popups = hp->uiTextController.get();
-    if (headShot && !headShotState && hp->hitPoints <= 0.0f &&
-        engine::Vector3::distance(attackerPos, myTransform->position()) < kHeadShotRange && !isExplosion) {
+    if (headShotHit && hp->hitPoints <= 0.0f) {
         if (sloMoKillChance >= engine::Random::value()) EnemyLinks::bulletTime(sloMoTime);
         headShotState = true;
         LevelControl* level = levelcontrol.get();
@@ -65,6 +69,12 @@ void LocationDamage::ApplyDamage(float damage, engine::Vector3 attackDir, engine
         }
     } else if (popups) {
         popups->GenrateUiDamageText("-" + std::to_string(EnemyLinks::weaponDamage(weaponBehavior.get())));
+    }
+    // The kill this hit made, with its head shot counted.
+    if (headShotHit && wasAlive && hp->hitPoints <= 0.0f && hp->EnemyType != "Friend") {
+        LevelControl* level =
+            hp->levelControl ? hp->levelControl.get() : engine::findObjectOfType<LevelControl>();
+        if (level) hp->logKills(*level);
     }
 
     if ((ai->movePlayer || ai->jumpPlayer) && ai->isShooting) ai->shootHit = true;

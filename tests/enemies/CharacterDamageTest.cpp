@@ -14,6 +14,7 @@
 #include "missions/ObjectPoolManager.h"
 #include "missions/UITextController.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/LogCapture.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/SettingsStore.h"
@@ -130,11 +131,17 @@ TEST_F(DamageArena, TheRetargetRuleLooksAtTheHitPointsBeforeTheHit) {
 TEST_F(DamageArena, AHeadKillFromCloseCountsAHeadShotWithItsPopupsAndNoBodyShotBadge) {
     AI& ai = missionRaptor({0, 0, 10});
     engine.step();
+    engine::LogCapture log;
     part(ai, "Head")
         .ApplyDamage(40.0f, Vector3::forward(), Vector3(0, 1, 0), &player.transform(), true, false);
     EXPECT_FLOAT_EQ(hp(ai).hitPoints, 0.0f);
     EXPECT_EQ(level->HeadShotKill, 1);
     EXPECT_EQ(level->TotalKill, 1);
+    std::vector<std::string> counts;
+    for (const auto& line : log.lines())
+        if (line.text.rfind("Kills: ", 0) == 0) counts.push_back(line.text);
+    EXPECT_EQ(counts, std::vector<std::string>{"Kills: TotalKill 1 HeadShotKill 1 BossKill 0"})
+        << "one count line, written once the head shot is counted";
     auto numbers = shown(pools->uiDamageTextPoolObject);
     EXPECT_NE(std::find(numbers.begin(), numbers.end(), "-100"), numbers.end());
     EXPECT_EQ(shown(pools->uiKillTextPoolObject), std::vector<std::string>{"+10"});
