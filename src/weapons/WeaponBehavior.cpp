@@ -154,9 +154,11 @@ void WeaponBehavior::switchFireMode() {
         fireModeState = true;
         return;
     }
-    if (!fireModeState || !canShoot || reloading() || !fireModeSelectable) return;
+    if (!fireModeState || !canShoot || reloading() || !animatorSettled()) return;
     burstState = false;
     burstShotsFired = 0;
+    doReleaseFire = false;
+    if (!fireModeSelectable) return;
     const bool manyPellets = projectileCount > 1;
     if (semiAuto) {
         semiAuto = false;
@@ -218,6 +220,11 @@ void WeaponBehavior::InitializeWeapon() {
 
 bool WeaponBehavior::reloading() const {
     return IronsightsComponent && IronsightsComponent->reloading;
+}
+
+bool WeaponBehavior::animatorSettled() const {
+    const engine::Animator* anim = AnimatorComponent.get();
+    return !anim || !anim->isInitialized() || anim->getCurrentAnimatorStateInfo(0).normalizedTime > 0.65f;
 }
 
 bool WeaponBehavior::ready() const {
@@ -296,7 +303,8 @@ void WeaponBehavior::Update() {
             oldTime = engine::AudioSettings::dspTime();
             oldTimeChecked = now;
         }
-    } else if (cantFireState && bulletsLeft < 1 && doReload && ammo < 1 && !meleeIfNoAmmo) {
+    } else if (canShoot && cantFireState && bulletsLeft < 1 && doReload && ammo < 1 && !meleeIfNoAmmo &&
+               animatorSettled()) {
         if (engine::AudioSource* fx = otherfx.get(); fx && noammoSnd) fx->playOneShot(noammoSnd, 1.0f);
         shooting = false;
         cantFireState = false;

@@ -341,6 +341,9 @@ class WeaponBehavior : public engine::Component {
   private:
     bool reloading() const;
     bool ready() const;
+    // The weapon's own animator is past 0.65 of its current state (the model has come to rest), or the
+    // weapon has no animator to wait for.
+    bool animatorSettled() const;
     void cacheReferences();
     void fireByMode();
     void updatePose();

@@ -8,6 +8,8 @@
 #include "enemies/LocationDamage.h"
 #include "foundation/DataBaseStrings.h"
 #include "foundation/ValuesSaver.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
@@ -335,30 +337,92 @@ TEST_F(ArsenalFixture, TheFireModeCyclesASelectableWeaponBetweenItsModes) {
     weapons->startRoutine(weapons->SelectWeapon(6));
     engine.runFor(1.0);
     ASSERT_EQ(current().weaponName, "BurstRifle");
+    engine::AudioMixer& mixer = engine.module<engine::AudioMixer>();
     struct Mode {
         bool semi;
         bool burst;
     };
+    // The model comes to rest (past 0.65 of its idle) before each switch.
     auto press = [&] {
+        engine.runFor(0.7);
         Input::tapButton("Fire Mode");
         engine.runFor(0.2);
         return Mode{current().semiAuto, current().burstFire};
     };
+    auto firePress = [&] {
+        const int before = current().bulletsLeft;
+        Input::setButton("Fire", true);
+        engine.runFor(0.5);
+        Input::setButton("Fire", false);
+        engine.step();
+        return before - current().bulletsLeft;
+    };
     const Mode first = press();  // burst -> semi-automatic
     EXPECT_TRUE(first.semi);
-    Input::setButton("Fire", true);
-    engine.runFor(0.5);
-    Input::setButton("Fire", false);
-    engine.step();
-    EXPECT_EQ(current().bulletsLeft, 29);  // one shot per press
-    const Mode second = press();           // semi-automatic -> burst again (burst set in the editor)
+    EXPECT_EQ(firePress(), 1);    // one shot per press
+    const Mode second = press();  // semi-automatic -> burst again (burst set in the editor)
     EXPECT_FALSE(second.semi);
     EXPECT_TRUE(second.burst);
+    EXPECT_EQ(firePress(), 3);  // a burst of three per press
+
+    // With burst and automatic both, the cycle goes semi, burst, automatic, semi, a click each time.
+    current().burstAndAuto = true;
+    current().burstFire = false;
+    current().semiAuto = true;
+    const Mode cycle[] = {{false, true}, {false, false}, {true, false}, {false, true}};
+    for (const Mode& expected : cycle) {
+        const int clicks = mixer.count(engine::AudioAction::PlayOneShot, "wpn/noammo");
+        const Mode got = press();
+        EXPECT_EQ(got.semi, expected.semi);
+        EXPECT_EQ(got.burst, expected.burst);
+        EXPECT_EQ(mixer.count(engine::AudioAction::PlayOneShot, "wpn/noammo"), clicks + 1);
+    }
+
+    // Right after a shot the model is still in its fire move: the press is ignored.
+    current().semiAuto = false;
+    current().burstFire = false;
+    const int loaded = current().bulletsLeft;
     Input::setButton("Fire", true);
-    engine.runFor(0.5);
+    engine.step();
+    Input::setButton("Fire", false);
+    Input::tapButton("Fire Mode");
+    engine.runFor(0.05);
+    EXPECT_EQ(current().bulletsLeft, loaded - 1);  // the shot went
+    EXPECT_FALSE(current().semiAuto);
+}
+
+TEST_F(ArsenalFixture, AnEmptyWeaponClicksOncePerPressOnceItsModelIsPastMostOfItsMove) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    WeaponBehavior& pistol = current();
+    pistol.bulletsLeft = 0;
+    pistol.ammo = 0;
+    engine::AudioMixer& mixer = engine.module<engine::AudioMixer>();
+    auto clicks = [&] { return mixer.count(engine::AudioAction::PlayOneShot, "wpn/noammo"); };
+    auto* animator = pistol.gameObject().getComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->setTrigger("Ready");  // the 0.6 s readying move
+    engine.step();
+    ASSERT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Ready"));
+    const int before = clicks();
+    Input::setButton("Fire", true);
+    double waited = 0.0;
+    while (clicks() == before && waited < 1.0) {
+        EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Ready"));
+        engine.step();
+        waited += 1.0 / 64.0;
+    }
+    EXPECT_NEAR(waited, 0.65 * 0.6, 0.03);  // the click waits for 0.65 of the move
+    engine.runFor(1.0);
+    EXPECT_EQ(clicks(), before + 1);  // held on: no second click
     Input::setButton("Fire", false);
     engine.step();
-    EXPECT_EQ(current().bulletsLeft, 26);  // a burst of three per press
+    Input::setButton("Fire", true);
+    engine.step();
+    Input::setButton("Fire", false);
+    engine.step();
+    EXPECT_EQ(clicks(), before + 2);  // the next press clicks at once: the model is at rest
+    EXPECT_EQ(pistol.bulletsLeft, 0);
 }
 
 TEST_F(ArsenalFixture, TheSniperModeStartsWithTheSniperRifleAt300DamageAndNoWeaponChange) {

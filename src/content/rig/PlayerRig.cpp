@@ -315,6 +315,7 @@ void buildWeapon(GameObject& parent, int slot) {
     }
     if (slot == 0) weapon.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
     auto& animator = weapon.addComponent<engine::Animator>();
+    animator.setController(&weaponController());
     GameObject& model = child(weapon, "Model");
     behavior.weaponMesh = &model;
     if (slot == kLauncherSlot) behavior.rpgBomb = &child(weapon, "rpgBomb");

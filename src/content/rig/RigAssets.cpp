@@ -173,19 +173,57 @@ engine::AnimatorController& mainCameraController() {
     return controller;
 }
 
+namespace {
+
+// The states every weapon object's animator runs through, one per trigger the weapon, the arsenal and the
+// walker send. A one-shot state goes back to "Idle" at its end; "Pull", "Sprinting" and "Switch" are held
+// until the next trigger. The lengths are those of the weapon's moves ("Ready" is the 0.6 s readying).
+void addWeaponStates(engine::AnimatorController& c, engine::AnimationClip* fire) {
+    c.addState("Idle", 1.0f, true);
+    if (fire)
+        c.addState("Fire", fire);
+    else
+        c.addState("Fire", 0.1f);
+    addTriggeredOnce(c, "Fire", "Idle");
+    struct Move {
+        const char* name;
+        float length;
+        bool held;
+    };
+    for (const Move& move :
+         {Move{"Reload", 0.5f, false}, Move{"Neutral", 0.2f, false}, Move{"Ready", 0.6f, false},
+          Move{"SprintingReverse", 0.3f, false}, Move{"SwitchReverse", 0.4f, false},
+          Move{"SprintBack", 0.4f, false}, Move{"IdleForward", 0.4f, false}, Move{"Pull", 0.5f, true},
+          Move{"Sprinting", 0.5f, true}, Move{"Switch", 0.3f, true}}) {
+        c.addState(move.name, move.length);
+        if (!move.held) {
+            addTriggeredOnce(c, move.name, "Idle");
+            continue;
+        }
+        c.addTrigger(move.name);
+        c.addTransition("", move.name, {{engine::AnimatorConditionMode::If, move.name, 0.0f}});
+    }
+    c.setDefaultState("Idle");
+}
+
+}  // namespace
+
 engine::AnimatorController& firearmController() {
     static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
         auto& c = engine::AnimatorController::create("Firearm");
-        for (const char* trigger : {"Pull", "Reload", "Neutral", "Ready", "Sprinting", "SprintingReverse",
-                                    "Switch", "SwitchReverse", "SprintBack", "IdleForward"})
-            c.addTrigger(trigger);
-        c.addState("Idle", 1.0f, true);
         auto& fire = engine::AnimationClip::create("wpn/fire", 0.1f);
         fire.addEvent(0.0f, "WeaponKick");
         fire.addEvent(0.0f, "BarrelSmoke");
-        c.addState("Fire", &fire);
-        addTriggeredOnce(c, "Fire", "Idle");
-        c.setDefaultState("Idle");
+        addWeaponStates(c, &fire);
+        return c;
+    }();
+    return controller;
+}
+
+engine::AnimatorController& weaponController() {
+    static engine::AnimatorController& controller = []() -> engine::AnimatorController& {
+        auto& c = engine::AnimatorController::create("Weapon");
+        addWeaponStates(c, nullptr);
         return c;
     }();
     return controller;

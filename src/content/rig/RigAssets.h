@@ -24,9 +24,11 @@ void addTriggeredOnce(engine::AnimatorController& c, const char* state, const ch
 // "CamIdle" and the one-shot camera states with their triggers ("CamLand", "CamJump", ...).
 engine::AnimatorController& mainCameraController();
 
-// A firearm's own animator: its triggers, and a short "Fire" state whose clip kicks the camera and starts the
-// barrel smoke.
+// A firearm's own animator: a state per trigger of the weapon, the arsenal and the walker, and a short "Fire"
+// state whose clip kicks the camera and starts the barrel smoke.
 engine::AnimatorController& firearmController();
+// The same states for the other weapons (hands, launcher, crossbow, machete, grenades), without clip events.
+engine::AnimatorController& weaponController();
 
 // The injection's 2 s animation: the sound at 0.2 s, the gun hidden at 0.4 s and shown at 1.5 s, done at 1.9
 // s.
