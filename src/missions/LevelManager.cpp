@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "enemies/CustomEnemySpawner.h"
 #include "foundation/DataBaseStrings.h"
 #include "missions/LevelControl.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,14 @@ constexpr ModeResources kModes[] = {
     {"Assets/DINOISLAND", "Mode4"}, {"Assets/DINOISLAND", "Mode1"},
 };
 constexpr int kModeCount = static_cast<int>(sizeof(kModes) / sizeof(kModes[0]));
+
+// Free play places its dinosaurs' spawners inactive; they wake after the hand-over, so the enemies they
+// create get the controller's weapon holder and popup spawner, as a mission's wave dinosaurs do.
+void wakeFreePlaySpawners(engine::GameObject& mission) {
+    for (CustomEnemySpawner* spawner : mission.getComponentsInChildren<CustomEnemySpawner>(true)) {
+        spawner->gameObject().setActive(true);
+    }
+}
 
 }  // namespace
 
@@ -80,7 +89,7 @@ bool LevelManager::buildMission() {
         environmentObject = e.instantiate(*t);
         if (environmentObject) environmentObject->setActive(true);
         // The dinosaurs walk on the environment's mesh, baked once the scene has loaded. Free play creates
-        // its first ones while the mission object is created below, so it bakes now.
+        // its first ones while the scene is still loading (at the hand-over below), so it bakes now.
         engine::NavigationWorld& navigation = engine::NavigationWorld::get();
         if (n == kFreePlayNumber) navigation.bake();
     } else {
@@ -114,4 +123,7 @@ void LevelManager::handOver() {
     control->FpsWeapons = FpsWeapons;
     control->FPSCamera = FpsCamera;
     control->myFpsPlayer = fpsPlayerRef;
+    if (engine::Engine::get().store().getInt(DataBaseStrings::SelectedLevel, 0) + 1 == kFreePlayNumber) {
+        wakeFreePlaySpawners(*levelObject);
+    }
 }

@@ -163,10 +163,11 @@ TEST_F(MissionTemplatesTest, SpeciesComeFromTheModesPoolInTurn) {
     EXPECT_FLOAT_EQ(sniper.StartPoint->transform().position().y, 6.0f);
 }
 
-TEST_F(MissionTemplatesTest, FreePlayHasEightActiveSpawnersAndItsMarkers) {
+TEST_F(MissionTemplatesTest, FreePlayHasEightSpawnersWaitingForTheHandOverAndItsMarkers) {
     LevelControl& c = mission("Mode4/Level_21");
     EXPECT_TRUE(c.enemyWave.empty());
-    const auto spawners = c.gameObject().getComponentsInChildren<CustomEnemySpawner>();
+    EXPECT_TRUE(c.gameObject().getComponentsInChildren<CustomEnemySpawner>().empty());
+    const auto spawners = c.gameObject().getComponentsInChildren<CustomEnemySpawner>(true);
     ASSERT_EQ(spawners.size(), 8u);
     EXPECT_EQ(spawners[6]->EnemyNameToInstantiate, "RaptorGallery");
     EXPECT_EQ(spawners[7]->EnemyNameToInstantiate, "RaptorGallery");

@@ -6,9 +6,11 @@
 #include "content/ContentRegistry.h"
 #include "content/SceneNames.h"
 #include "enemies/CharacterDamage.h"
+#include "enemies/LocationDamage.h"
 #include "missions/GamePlayManager.h"
 #include "missions/LevelControl.h"
 #include "missions/LevelManager.h"
+#include "missions/ObjectPoolManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogCapture.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -151,6 +153,49 @@ TEST_F(GamePlaySceneTest, ThePlayersDeathOffersARevivalAndCoinsBringHimBackWhere
     EXPECT_NEAR(now.x, fell.x, 0.5f);
     EXPECT_NEAR(now.z, fell.z, 0.5f);
     EXPECT_TRUE(lm.levelControl->isPlaying);
+}
+
+TEST_F(GamePlaySceneTest, FreePlaysDinosaursGetTheMissionsLinksAndAHeadShotKillCountsWithItsPopups) {
+    LevelManager& lm = load(0, 20);
+    ASSERT_TRUE(lm.levelControl);
+    LevelControl& c = *lm.levelControl;
+    EXPECT_FALSE(log.containsSubstring("WeaponBehavior not found"));
+    const std::vector<CharacterDamage*> dinosaurs = e.findObjectsOfType<CharacterDamage>();
+    ASSERT_EQ(dinosaurs.size(), 8u);
+    for (CharacterDamage* d : dinosaurs) {
+        EXPECT_EQ(d->levelControl.get(), &c);
+        EXPECT_TRUE(d->uiTextController);
+        for (LocationDamage* part : d->gameObject().getComponentsInChildren<LocationDamage>(true)) {
+            EXPECT_TRUE(part->weaponBehavior) << part->gameObject().name();
+            EXPECT_EQ(part->levelcontrol.get(), &c);
+        }
+    }
+
+    // A killing shot on a head part from close by.
+    LocationDamage* head = nullptr;
+    for (LocationDamage* part :
+         dinosaurs.front()->gameObject().getComponentsInChildren<LocationDamage>(true)) {
+        if (part->headShot) head = part;
+    }
+    ASSERT_NE(head, nullptr);
+    const engine::Vector3 at = head->transform().position();
+    head->ApplyDamage(100000.0f, engine::Vector3::forward(), at - engine::Vector3::forward() * 5.0f,
+                      &c.Player->transform(), true, false);
+    EXPECT_EQ(c.HeadShotKill, 1);
+    EXPECT_FALSE(log.containsSubstring("Error on Null Refrence"));
+    ObjectPoolManager* pools = ObjectPoolManager::objectPoolManager.get();
+    ASSERT_NE(pools, nullptr);
+    const auto shown = [](const std::vector<engine::Ref<engine::GameObject>>& pool) {
+        std::vector<std::string> texts;
+        for (const auto& item : pool) {
+            if (item && item->activeSelf())
+                texts.push_back(item->getComponentInChildren<engine::Text>(true)->text());
+        }
+        return texts;
+    };
+    const int reward = GamePlayManager::_GamePlayManager->headShotRewardValue;
+    EXPECT_EQ(shown(pools->uiDamageTextPoolObject), std::vector<std::string>{"-100"});
+    EXPECT_EQ(shown(pools->uiKillTextPoolObject), std::vector<std::string>{"+" + std::to_string(reward)});
 }
 
 TEST_F(GamePlaySceneTest, TheIceAgeDimsTheSunAndTheDesertTakesItsSky) {

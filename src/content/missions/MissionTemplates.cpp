@@ -117,8 +117,10 @@ void buildFreePlay(GameObject& root, LevelControl& control, const MissionSpec& m
             i >= 6 ? Missions::kGallerySpecies : mode.pool[static_cast<std::size_t>(i % 3)];
         float yaw = 0.0f;
         const Vector3 at = arcPoint(m.mode, i, Missions::kFreePlaySpawners, 0, yaw);
+        // Built inactive like the waves' spawners: LevelManager wakes them once it has handed the
+        // controller the player's references, which their enemies' links come from.
         spawner(root, control, "Spawner_" + std::to_string(i), species, Missions::isCoward(species, i), at,
-                yaw, true);
+                yaw, false);
     }
     const Vector3 start = startOf(m.mode);
     child(root, "StartPosition", {start.x, 0.0f, start.z + kFreePlayMarkerAhead})
