@@ -210,14 +210,25 @@ TEST_F(DamageArena, AHornedIsReplacedByItsCorpseAtOnceAndABossCountsOnThatPathTo
     AI& horned = missionRaptor({0, 0, 10}, "NPCS/Horned");
     engine::Ref<engine::GameObject> alive = &horned.gameObject();
     hp(horned).EnemyType = "Boss";
+    const float stay = hp(horned).bodyStayTime;
     engine.step();
     hp(horned).ApplyDamage(500.0f, Vector3::forward(), Vector3(0, 1, 0), nullptr, false, false, nullptr,
                            0.0f);
     engine.step();
     EXPECT_FALSE(alive);
-    EXPECT_NE(engine.findObject("Horned"), nullptr) << "the corpse took its place";
+    engine::Ref<engine::GameObject> corpse = engine.findObject("Horned");
+    ASSERT_TRUE(corpse) << "the corpse took its place";
     EXPECT_EQ(level->TotalKill, 1);
     EXPECT_EQ(level->BossKill, 1);
+
+    // The corpse goes like a ragdoll does, its species' stay time after the death.
+    ASSERT_NE(corpse->getComponent<RemoveBody>(), nullptr);
+    EXPECT_TRUE(corpse->getComponent<RemoveBody>()->enabled());
+    EXPECT_FLOAT_EQ(corpse->getComponent<RemoveBody>()->bodyStayTime, stay);
+    engine.runFor(stay - 0.5);
+    EXPECT_TRUE(corpse) << "still lying there";
+    engine.runFor(1.0);
+    EXPECT_FALSE(corpse) << "removed after " << stay << " s";
 }
 
 TEST_F(DamageArena, FriendsCountOnlyAsEnemiesLeft) {

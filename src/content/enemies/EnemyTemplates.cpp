@@ -2,7 +2,8 @@
 // brain, its attack, the hit points, the skin changer, the target indicator, an audio source (the attack's)
 // and a kinematic body of the whole character. "Model" holds the animator, the skinned mesh and the bones;
 // each body-part bone has a collider (tag "Flesh", layer 13) with its damage multiplier. Ragdoll species have
-// several bone bodies and are removed some seconds after death; the Horned is replaced by a corpse.
+// several bone bodies and are removed some seconds after death; the Horned is replaced by a corpse that is
+// removed likewise.
 
 #include <map>
 #include <string>
@@ -384,11 +385,12 @@ void buildSpecies(engine::GameObject& root, const Species& s, bool armoured) {
     damage.notParent = true;
     damage.dieSound = {clip(dino + "die", 1.8f)};
     damage.bodyHitDeadSounds = {clip(dino + "bodyhit", 0.6f)};
+    // The ragdoll, or the corpse that replaces the Horned, is removed bodyStayTime seconds after death.
+    damage.removeBody = true;
+    damage.bodyStayTime = s.bodyStayTime;
     if (s.ragdoll.empty()) {
         damage.deadReplacement = engine::Resources::load("Corpse/Horned");
     } else {
-        damage.removeBody = true;
-        damage.bodyStayTime = s.bodyStayTime;
         root.addComponent<RemoveBody>().setEnabled(false);
     }
 
