@@ -286,8 +286,16 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
         if (WeaponBehavior* zero = record(kUnarmedSlot, false)) zero->haveWeapon = false;
     }
     if (FPSPlayer* player = FPSPlayerComponent.get()) player->zoomed = false;
-    if (Ironsights* sights = IronsightsComponent.get()) sights->reloading = false;
-    if (WeaponBehavior* current = CurrentWeaponBehaviorComponent.get()) current->stopRoutine("Reload");
+    // The weapon left puts its flashlight out, and a shell-by-shell reload under way goes back to rest.
+    WeaponBehavior* left = CurrentWeaponBehaviorComponent.get();
+    if (left && left->useLight) left->switchLight(false);
+    Ironsights* sights = IronsightsComponent.get();
+    if (left && sights && sights->reloading && left->bulletsToReload != left->bulletsPerClip) {
+        if (engine::Animator* anim = left->AnimatorComponent.get()) anim->setTrigger("Neutral");
+        left->bulletsReloaded = 0;
+    }
+    if (sights) sights->reloading = false;
+    if (left) left->stopRoutine("Reload");
     switchTime = Time::time();
     if (Time::timeSinceLevelLoad() > 1.0f && !offhandThrowActive && !displayingGrenade) {
         if (engine::AudioSource* source = aSource.get(); source && changesnd)

@@ -117,6 +117,10 @@ void WeaponBehavior::Start() {
     if (meleeSwingDelay > 0.0f) bulletsLeft = bulletsPerClip;
     recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
     muzzleFlashReduction = projectileCount > 1 ? 2.0f : (semiAuto ? 3.5f : 6.5f);
+    if (const PlayerWeapons* weapons = PlayerWeaponsComponent.get()) {
+        shadeColor = weapons->shadeColor;
+        sunLightObj = weapons->sunLightObj;
+    }
     findViewParts();
 }
 
@@ -185,6 +189,7 @@ void WeaponBehavior::InitializeWeapon() {
     if (engine::AudioSource* alternate = autoFireAsource2.get()) alternate->setClip(fireSnd);
     firingPauseMinimumTime = fireRate;
     CancelWeaponPull();
+    if (useLight) switchLight(lightOn);
     // The ammunition readout shows for weapons that have ammunition to show.
     if (const FPSPlayer* player = FPSPlayerComponent.get()) {
         if (engine::GameObject* canvas = player->canvasObj.get()) canvas->setActive(true);
@@ -261,6 +266,8 @@ void WeaponBehavior::Update() {
         const Vector3 aim = weaponObj->transform().forward().normalized();
         weaponLookDirection = (from + aim * 20.0f - from).normalized();
     }
+    updateShading();
+    updateFlashlight();
     FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     // A thrown weapon without ammunition is lowered; the walker lifts the flag again in its next step.
     if (!unarmed && !doReload && !nonReloadWeapon && ammo < 1 && walker) walker->hideWeapon = true;

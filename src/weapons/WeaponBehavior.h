@@ -7,6 +7,7 @@
 // clock. The player state, the view model, the shells and the enemies read its fields.
 
 #include <string>
+#include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
@@ -123,9 +125,32 @@ class WeaponBehavior : public engine::Component {
     float pullBackAmt = 0.0f;  // pull-back of a drawn bow or grenade
     bool shootFromBlock = false;
     float randZkick = 0.0f;  // roll kick of the last shot, the weapon holder rolls by it while shooting
+    float pointRange1Cam = 0.2f, pointRange2Cam = 8.0f;  // the flashlight's point light, by camera setup
+
+    // ---- shading: the model darkens while the sun is hidden from the camera ----------------------------
     bool shadeWeapon = false;
-    engine::Ref<engine::Light> point;  // the weapon's light, optional
-    float pointRange1Cam = 0.2f, pointRange2Cam = 8.0f;
+    bool manualShadingMode = false;  // `shaded` is set by hand, not by the line to the sun
+    bool shaded = false;
+    engine::Ref<engine::GameObject> sunLightObj;  // copied from the arsenal
+    engine::Vector3 litPos;
+    engine::Ref<engine::Renderer> ignoreMeshShading;  // a renderer of the model kept out of the shading
+    std::vector<engine::MaterialPtr> materialList;    // the model's own material copies
+    float updateInterval = 0.25f;                     // seconds between two lines to the sun
+    float lastUpdate = 0.0f;
+    engine::Color shadeColor{0.5f, 0.5f, 0.5f, 1.0f};  // copied from the arsenal
+    engine::Color smoothedColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+    // ---- flashlight ------------------------------------------------------------------------------------
+    bool useLight = false;
+    engine::Ref<engine::GameObject> lightBaseObj;  // its rotation aims the spot in first person
+    bool flipLightFacing = false;                  // the spot faces the other way about the up axis
+    bool useZoomSwitch = false;                    // the zoom press toggles the light
+    bool lightOn = false;
+    engine::Ref<engine::Renderer> lightConeMesh;
+    engine::Ref<engine::Light> spot;
+    engine::Ref<engine::Light> point;
+    // The cone, the spot and the point light on or off together.
+    void switchLight(bool on);
 
     // ---- the model's roll in the view ----------------------------------------------------------------
     engine::Ref<engine::GameObject> weaponMesh;  // the model
@@ -357,6 +382,11 @@ class WeaponBehavior : public engine::Component {
     void meleeInput();
     // Launches one projectile of a shot from the launch reference (world pose).
     void launchProjectile(engine::Transform& reference);
+    // Every updateInterval the line from below the camera to the sun; the model's colour eases to the shade
+    // or to white.
+    void updateShading();
+    // The flashlight follows the view (or the body in third person) and its input toggles it.
+    void updateFlashlight();
     // The flash fades and the muzzle light dims after a shot; the renderer of the current view shows it.
     void updateMuzzleEffects();
     // The muzzle's renderer and light, and the model's resting roll and place.

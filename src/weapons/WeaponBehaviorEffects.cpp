@@ -1,9 +1,11 @@
 // WeaponBehavior: what a shot shows in the view: the muzzle flash with its light and smoke and their
-// fading in the frame, and the camera kick with the roll kick of the weapon holder.
+// fading in the frame, and the camera kick with the roll kick of the weapon holder; the model's shading
+// in the sun's shadow and the flashlight.
 
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Time.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
@@ -38,6 +40,67 @@ void WeaponBehavior::findViewParts() {
     if (engine::Renderer* fp = FPmuzzleRenderer.get()) fp->setEnabled(false);
     if (engine::Renderer* tp = TPmuzzleRenderer.get()) tp->setEnabled(false);
     if (engine::Light* light = muzzleLightComponent.get()) light->setEnabled(false);
+    // The model's own material copies take the shading colour; the shared ones (gun skins) stay as they are.
+    materialList.clear();
+    if (engine::GameObject* model = weaponMesh.get()) {
+        for (engine::Renderer* renderer : model->getComponentsInChildren<engine::Renderer>(true)) {
+            if (renderer == ignoreMeshShading.get()) continue;
+            for (const engine::MaterialPtr& material : renderer->materials())
+                materialList.push_back(material);
+        }
+    }
+}
+
+void WeaponBehavior::updateShading() {
+    const float now = Time::time();
+    if (shadeWeapon) {
+        if (now - lastUpdate > updateInterval && sunLightObj && mainCamTransform) {
+            lastUpdate = now;
+            const engine::Transform& view = mainCamTransform->transform();
+            litPos = view.position() - view.up() * 0.25f;
+            if (!manualShadingMode)
+                shaded = engine::Physics::linecast(litPos, sunLightObj->transform().position(), bulletMask);
+        }
+    } else {
+        shaded = false;
+    }
+    // Into the shade until it is reached; back to white whenever the sun shows.
+    if (shaded && smoothedColor.r <= shadeColor.r) return;
+    const engine::Color target = shaded ? shadeColor : engine::Color::white();
+    smoothedColor =
+        engine::Color::lerp(smoothedColor, target, engine::Mathf::clamp01(5.0f * Time::smoothDeltaTime()));
+    for (const engine::MaterialPtr& material : materialList) material->setColor("_Color", smoothedColor);
+}
+
+void WeaponBehavior::switchLight(bool on) {
+    if (engine::Renderer* cone = lightConeMesh.get()) cone->setEnabled(on);
+    if (engine::Light* light = spot.get()) light->setEnabled(on);
+    if (engine::Light* light = point.get()) light->setEnabled(on);
+}
+
+void WeaponBehavior::updateFlashlight() {
+    if (!useLight) return;
+    const CameraControl* rig = CameraControlComponent.get();
+    const bool aiming = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+    if (engine::Light* light = spot.get()) {
+        engine::Transform& at = light->transform();
+        const engine::GameObject* body = rig ? rig->PlayerCharacterObj.get() : nullptr;
+        if ((!rig || !rig->thirdPersonActive || aiming) && mainCamTransform) {
+            engine::Quaternion facing = lightBaseObj ? lightBaseObj->transform().rotation() : at.rotation();
+            if (flipLightFacing) facing = facing * engine::Quaternion::angleAxis(180.0f, Vector3::up());
+            at.setPosition(mainCamTransform->transform().position());
+            at.setRotation(facing);
+        } else if (body) {
+            const engine::Transform& b = body->transform();
+            at.setPosition(b.position() - b.forward() * 1.2f + b.up() * 0.5f + b.right() * 0.5f);
+            at.setRotation(b.rotation());
+        }
+    }
+    const InputControl* input = InputComponent.get();
+    if (!input || !(input->flashlightPress || (useZoomSwitch && input->zoomPress))) return;
+    if (engine::AudioSource* fx = otherfx.get(); fx && noammoSnd) fx->playOneShot(noammoSnd, 1.0f);
+    lightOn = !lightOn;
+    switchLight(lightOn);
 }
 
 void WeaponBehavior::updateMuzzleEffects() {

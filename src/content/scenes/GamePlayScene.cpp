@@ -31,6 +31,8 @@ namespace {
 void addSun() {
     GameObject& sun = engine::Engine::get().createObject("Sun");
     sun.transform().setRotation(engine::Quaternion::euler(50.0f, -30.0f, 0.0f));
+    // Far up toward the light, so that a line from anywhere in the level to the sun runs toward it.
+    sun.transform().setPosition(-sun.transform().forward() * 2000.0f);
     auto& light = sun.addComponent<engine::Light>();
     light.type = engine::LightType::Directional;
     light.intensity = 1.0f;
