@@ -225,10 +225,9 @@ void CharacterDamage::Die() {
     dead = corpse;
     RemoveBodyComponent = corpse->getComponent<RemoveBody>();
     CopyTransformsRecurse(*myTransform, corpse->transform());
-    engine::Collider* capsule = ai ? EnemyLinks::capsule(ai->FPSWalker.get()) : nullptr;
-    if (capsule) {
+    if (ai) {
         for (engine::Collider* c : corpse->getComponentsInChildren<engine::Collider>(true)) {
-            engine::Physics::ignoreCollision(*c, *capsule);
+            EnemyLinks::letPlayerThrough(*c, ai->FPSWalker.get());
         }
     }
     engine::RaycastHit hit;
@@ -353,7 +352,7 @@ void CharacterDamage::Update() {
     engine::Collider* capsule = ai ? EnemyLinks::capsule(ai->FPSWalker.get()) : nullptr;
     if (ai && capsule && capsule->gameObject().activeInHierarchy()) {
         for (auto& c : ai->colliders) {
-            if (engine::Collider* mine = c.get()) engine::Physics::ignoreCollision(*mine, *capsule);
+            if (engine::Collider* mine = c.get()) EnemyLinks::letPlayerThrough(*mine, ai->FPSWalker.get());
         }
     }
     for (auto& b : bodies) {

@@ -6,6 +6,7 @@
 #include "missions/StartPosRainy.h"
 #include "missions/StartPosition.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/DeviceServices.h"
@@ -80,6 +81,11 @@ float capsuleHeight(const FPSRigidBodyWalker* walker) {
 }
 engine::Collider* capsule(const FPSRigidBodyWalker* walker) {
     return walker ? walker->capsule.get() : nullptr;
+}
+void letPlayerThrough(engine::Collider& collider, const FPSRigidBodyWalker* walker) {
+    if (!walker) return;
+    if (engine::Collider* c = walker->capsule.get()) engine::Physics::ignoreCollision(collider, *c);
+    if (engine::Collider* c = walker->sphereCol.get()) engine::Physics::ignoreCollision(collider, *c);
 }
 engine::Collider* leanCollider(const FPSRigidBodyWalker* walker) {
     return walker ? walker->leanCol.get() : nullptr;

@@ -39,6 +39,9 @@ bool linkPopupWeapon(LocationDamage& part, engine::GameObject* weaponHolder);
 float capsuleHeight(const FPSRigidBodyWalker* walker);
 engine::Collider* capsule(const FPSRigidBodyWalker* walker);
 engine::Collider* leanCollider(const FPSRigidBodyWalker* walker);
+// A dead body's collider stops colliding with the player's solid colliders (the capsule and the foot
+// sphere), so the player walks through corpses and ragdolls.
+void letPlayerThrough(engine::Collider& collider, const FPSRigidBodyWalker* walker);
 engine::GameObject* leanObject(const FPSRigidBodyWalker* walker);
 float leanAmount(const FPSRigidBodyWalker* walker);
 bool crouched(const FPSRigidBodyWalker* walker);

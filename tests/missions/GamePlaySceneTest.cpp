@@ -18,12 +18,15 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/ObjectTemplate.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "player/FPSPlayer.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
 
 namespace {
 
@@ -196,6 +199,32 @@ TEST_F(GamePlaySceneTest, FreePlaysDinosaursGetTheMissionsLinksAndAHeadShotKillC
     const int reward = GamePlayManager::_GamePlayManager->headShotRewardValue;
     EXPECT_EQ(shown(pools->uiDamageTextPoolObject), std::vector<std::string>{"-100"});
     EXPECT_EQ(shown(pools->uiKillTextPoolObject), std::vector<std::string>{"+" + std::to_string(reward)});
+}
+
+TEST_F(GamePlaySceneTest, ThePlayerWalksThroughTheCorpseOfAHornedThatFellInHisWay) {
+    LevelManager& lm = load(0, 0);
+    ASSERT_TRUE(lm.levelControl);
+    e.runFor(1.0);
+    auto* walker = e.findObjectOfType<FPSRigidBodyWalker>();
+    auto* input = e.findObjectOfType<InputControl>();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(input, nullptr);
+    const engine::Vector3 from = walker->transform().position();
+    const engine::Vector3 ahead = walker->transform().forward();
+    engine::GameObject* horned = e.instantiate(*engine::Resources::load("NPCS/Horned"),
+                                               from + ahead * 3.0f - engine::Vector3::up() * 0.45f,
+                                               engine::Quaternion::euler(0.0f, 90.0f, 0.0f));
+    ASSERT_NE(horned, nullptr);
+    e.step();
+    horned->getComponent<CharacterDamage>()->ApplyDamage(100000.0f, ahead, from, nullptr, true, false,
+                                                         nullptr, 0.0f);
+    e.step();
+    ASSERT_NE(e.findObject("Horned"), nullptr) << "the corpse lies across the way";
+    for (int frame = 0; frame < 300; ++frame) {
+        input->moveY = 1.0f;
+        e.step();
+    }
+    EXPECT_GT((walker->transform().position() - from).magnitude(), 10.0f);
 }
 
 TEST_F(GamePlaySceneTest, TheIceAgeDimsTheSunAndTheDesertTakesItsSky) {
