@@ -227,6 +227,12 @@ bool WeaponBehavior::reloading() const {
     return IronsightsComponent && IronsightsComponent->reloading;
 }
 
+bool WeaponBehavior::lastShellHadItsTime() const {
+    // The next shell's wait ends in that very frame, after the weapon's update: "at least" lets the held
+    // trigger come first (a hair's tolerance for the float clock).
+    return Time::time() - reloadEndTime >= reloadTime - 1e-4f;
+}
+
 bool WeaponBehavior::animatorSettled() const {
     const engine::Animator* anim = AnimatorComponent.get();
     return !anim || !anim->isInitialized() || anim->getCurrentAnimatorStateInfo(0).normalizedTime > 0.65f;
@@ -285,21 +291,30 @@ void WeaponBehavior::Update() {
     const float now = Time::time();
     const bool sinceShot = now - shootStartTime > fireRate;
 
-    // Sprinting on cancels a reload, unless the walker reloads while sprinting.
-    if (walker->sprintActive && walker->canRun && !walker->sprintReload && !input->fireHold &&
-        !walker->cancelSprint && walker->moving)
-        cancelReload();
-
-    // An empty clip reloads by itself; a clip that is not full reloads on the reload press.
+    // Reloads by themselves: sprinting on cancels one (unless the walker reloads while sprinting), a held
+    // trigger ends a shell-by-shell reload with two steps in once the last shell has had its time, a
+    // lowered weapon cancels, and an empty clip starts one.
     const bool switching = weapons && weapons->switching;
-    if (doReload && !meleeActive && !reloading() && ammo > 0 && sinceShot && !switching &&
-        !walker->hideWeapon && ready()) {
-        if (input->reloadPress && bulletsLeft < bulletsPerClip && !input->fireHold) {
-            sprintReloadState = true;
-            startRoutine("Reload", Reload());
-        } else if (bulletsLeft < 1) {
+    if (doReload && !meleeActive) {
+        const bool sprinting = walker->sprintActive && walker->canRun;
+        const bool mayReload =
+            !sprinting || walker->sprintReload || input->fireHold || walker->cancelSprint || !walker->moving;
+        const bool byShell = bulletsToReload != bulletsPerClip;
+        if (!mayReload || walker->hideWeapon) {
+            cancelReload();
+        } else if (input->fireHold && byShell && bulletsReloaded >= 2 * bulletsToReload &&
+                   lastShellHadItsTime()) {
+            cancelReload();
+        } else if (bulletsLeft < 1 && sinceShot && (canShoot || walker->sprintReload) && ammo > 0 &&
+                   !reloading() && !switching && ready()) {
             startRoutine("Reload", Reload());
         }
+    }
+    // The reload input reloads a clip that is not full.
+    if (input->reloadPress && !reloading() && ammo > 0 && doReload && bulletsLeft < bulletsPerClip &&
+        sinceShot && !input->fireHold) {
+        sprintReloadState = true;
+        startRoutine("Reload", Reload());
     }
 
     // One empty click per press. While the trigger is up the audio clock is noted every 2 s: a clock
@@ -479,11 +494,8 @@ void WeaponBehavior::Fire() {
     if ((byShell || reloading()) && !meleeActive && (doReload || ammo <= 0)) {
         if (reloading()) {
             if (!byShell) return;
-            // With two shells in, a held trigger fires once the last shell has had its time. The next
-            // shell's wait ends in that very frame, after the weapon's update: "at least" lets the shot
-            // come first (a hair's tolerance for the float clock).
-            if (!(bulletsLeft >= 2 * bulletsToReload && Time::time() - reloadEndTime >= reloadTime - 1e-4f))
-                return;
+            // With two shells in, a held trigger fires once the last shell has had its time.
+            if (!(bulletsLeft >= 2 * bulletsToReload && lastShellHadItsTime())) return;
         } else if (bulletsLeft <= 0) {
             return;
         }
@@ -799,18 +811,19 @@ void WeaponBehavior::cancelReload() {
         camera->speed = 1.0f;
         camera->setTrigger("CamIdle");
     }
-    if (bulletsToReload != bulletsPerClip) {
+    const bool byShell = bulletsToReload != bulletsPerClip;
+    if (byShell) {
         bulletsReloaded = 0;
         reloadStartTime = reloadEndTime = reloadLastStartTime = -16.0f;
-        return;
     }
-    // A magazine more than half way in goes in.
-    if (Time::time() - reloadStartTime > reloadTime * 0.5f && !sprintReloadState) {
+    // A magazine more than half way in goes in; anything else is broken off.
+    if (!byShell && Time::time() - reloadStartTime > reloadTime * 0.5f && !sprintReloadState) {
         fillMagazine();
         sprintReloadState = true;
-    } else if (engine::AudioSource* fx = otherfx.get()) {
-        fx->setClip(nullptr);
+        return;
     }
+    if (engine::AudioSource* fx = otherfx.get()) fx->setClip(nullptr);
+    if (engine::Animator* anim = AnimatorComponent.get(); anim && !byShell) anim->setTrigger("Reload");
 }
 
 engine::Routine WeaponBehavior::Reload() {

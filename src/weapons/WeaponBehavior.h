@@ -369,6 +369,8 @@ class WeaponBehavior : public engine::Component {
     // The weapon's own animator is past 0.65 of its current state (the model has come to rest), or the
     // weapon has no animator to wait for.
     bool animatorSettled() const;
+    // A reload's time has passed since the last shell went in.
+    bool lastShellHadItsTime() const;
     void cacheReferences();
     void fireByMode();
     void updatePose();

@@ -148,6 +148,34 @@ TEST_F(ArsenalFixture, AShotgunReloadsShellByShellUntilTheClipIsFull) {
     EXPECT_FALSE(rig->playerObj->getComponent<Ironsights>()->reloading);
 }
 
+// A held trigger that cannot fire (this press already fired) still ends a shell-by-shell reload once two
+// shells are in and the last one has had its time; with one shell in the reload goes on.
+TEST_F(ArsenalFixture, AHeldTriggerEndsAShellReloadWithTwoShellsInOnceTheLastHasHadItsTime) {
+    store().setInt(DataBaseStrings::WeaponSelected, 3);
+    store().setInt("ISWeaponPurchasedShotgun", 1);
+    load();
+    WeaponBehavior& shotgun = current();
+    ASSERT_EQ(shotgun.weaponName, "Shotgun");
+    ASSERT_TRUE(shotgun.semiAuto);
+    Ironsights& sights = *rig->playerObj->getComponent<Ironsights>();
+    shotgun.bulletsLeft = 0;
+    engine.step();  // the empty clip starts a reload: the first shell at once
+    ASSERT_TRUE(sights.reloading);
+    EXPECT_EQ(shotgun.bulletsLeft, 1);
+    Input::setButton("Fire", true);
+    shotgun.semiState = true;
+    engine.runFor(0.45);
+    EXPECT_TRUE(sights.reloading);  // one shell in: on it goes
+    engine.runFor(0.1);
+    EXPECT_EQ(shotgun.bulletsLeft, 2);
+    engine.runFor(0.6);  // more than the reload time after the second shell
+    EXPECT_FALSE(sights.reloading);
+    EXPECT_EQ(shotgun.bulletsLeft, 2);
+    EXPECT_EQ(shotgun.bulletsReloaded, 0);
+    Input::setButton("Fire", false);
+    engine.step();
+}
+
 TEST_F(ArsenalFixture, SprintingCancelsAReloadAndAMagazineMoreThanHalfWayInGoesIn) {
     store().setInt("ISWeaponPurchasedPistol", 1);
     load();
