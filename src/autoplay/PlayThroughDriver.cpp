@@ -87,6 +87,8 @@ void PlayThroughDriver::releaseControls() {
     for (const std::string* axis : {&c.lookX, &c.lookY, &c.moveX, &c.moveY})
         engine::Input::setAxis(*axis, 0.0f);
     engine::Input::setButton(c.fire, false);
+    if (throwSince_ >= 0.0f) holdGrenade(false);
+    throwSince_ = -1.0f;
 }
 
 // ---- the menu -----------------------------------------------------------------------------------------

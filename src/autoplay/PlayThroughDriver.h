@@ -77,6 +77,7 @@ class PlayThroughDriver : public engine::Component {
     static constexpr float kGrenadeRange = 12.0f;  // a pack this close earns a grenade ...
     static constexpr float kGrenadeMinRange = 6.0f;    // ... unless one is closer than this (the blast)
     static constexpr float kGrenadeInterval = 6.0f;    // seconds between two grenades
+    static constexpr float kThrowPatience = 1.5f;      // seconds the grenade control is held at most
     static constexpr float kGrenadeHurtBelow = 60.0f;  // hit points below which one close dinosaur earns one
     static constexpr float kReloadInterval = 2.0f;     // seconds between two reload presses
     static constexpr float kHealBelow = 60.0f;         // hit points at which a health pack is worth a walk
@@ -115,6 +116,9 @@ class PlayThroughDriver : public engine::Component {
                      float nearestThreat);
     // `gap`: the distance to the dinosaur less its size (a big one reaches farther).
     void keepAway(float gap);
+    // Holds the grenade control while a throw is on; true while it is (the trigger is left alone then).
+    bool throwGrenade(float grenades);
+    void holdGrenade(bool down);
     void search(const engine::Camera& camera, float turned);
     bool leaveThroughPause();
     // Turns the view towards a point; returns the remaining yaw and pitch error in degrees.
@@ -135,6 +139,8 @@ class PlayThroughDriver : public engine::Component {
     float missionChosenAt_ = -1000.0f;  // the mission button was pressed; the menu is handing over
     float missionStartedAt_ = 0.0f;
     float lastGrenadeAt_ = -1000.0f;
+    float throwSince_ = -1.0f;      // the grenade control is held since then (-1: not held)
+    float grenadesAtThrow_ = 0.0f;  // the HUD's grenade count when the hold began
     float lastReloadAt_ = -1000.0f;
     float lastTriggerAt_ = -1000.0f;
     float lastReviveAt_ = -1000.0f;

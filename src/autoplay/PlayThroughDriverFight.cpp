@@ -183,6 +183,7 @@ void PlayThroughDriver::startMission() {
     pickupsSeen_.clear();
     pickupsGivenUp_.clear();
     collected_.clear();
+    throwSince_ = -1.0f;
 }
 
 void PlayThroughDriver::leaveMission() {
@@ -317,6 +318,7 @@ void PlayThroughDriver::fight() {
         engine::Log::info("Autoplay: hurt, {0} hit points left", health);
     if (health >= 0.0f) lastHealthShown_ = health;
     const float grenades = shownNumber(c.grenadeText, 0);
+    bool throwing = throwGrenade(grenades);
 
     // How far the view turned since the last frame (the search counts its look round by it).
     const float heading = headingOf(camera->transform().forward());
@@ -364,26 +366,54 @@ void PlayThroughDriver::fight() {
         keepAway(target.distance - target.size);
     }
 
-    // The trigger is pulled again and again while the reticle is on the target, as a thumb taps the fire
-    // button: a semi-automatic weapon fires once per pull.
-    const bool onTarget = std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance;
-    if (onTarget && now - lastTriggerAt_ >= kTriggerInterval) {
-        engine::Input::tapButton(c.fire);
-        lastTriggerAt_ = now;
-        ++pullsSinceClipChanged_;
-    }
-
     // A pack close by, or one dinosaur close by while hurt (then not one inside the blast, which would
     // hurt the thrower as much): a grenade, while there are any.
     int close = 0;
     for (const SeenTarget& t : targets) close += t.distance < kGrenadeRange ? 1 : 0;
     const bool hurt = health >= 0.0f && health < kGrenadeHurtBelow;
     const bool single = close == 1 && hurt && nearest - targets.front().size >= kGrenadeMinRange;
-    if ((close >= 2 || single) && grenades > 0.0f && now - lastGrenadeAt_ >= kGrenadeInterval) {
-        engine::Input::tapButton(c.grenade);
-        lastGrenadeAt_ = now;
+    if (!throwing && (close >= 2 || single) && grenades > 0.0f && now - lastGrenadeAt_ >= kGrenadeInterval) {
         engine::Log::info("Autoplay: grenade at {0} close by", close);
+        holdGrenade(true);
+        throwSince_ = lastGrenadeAt_ = now;
+        grenadesAtThrow_ = grenades;
+        throwing = true;
     }
+
+    // The trigger is pulled again and again while the reticle is on the target, as a thumb taps the fire
+    // button: a semi-automatic weapon fires once per pull. It rests during a throw: the grenade does not
+    // come out while the weapon fires.
+    const bool onTarget = std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance;
+    if (!throwing && onTarget && now - lastTriggerAt_ >= kTriggerInterval) {
+        engine::Input::tapButton(c.fire);
+        lastTriggerAt_ = now;
+        ++pullsSinceClipChanged_;
+    }
+}
+
+// The grenade control stays down until the HUD's grenade count drops (the grenade is in hand and goes
+// when the control is let go), or for kThrowPatience at most.
+bool PlayThroughDriver::throwGrenade(float grenades) {
+    if (throwSince_ < 0.0f) return false;
+    const bool thrown = grenades >= 0.0f && grenades < grenadesAtThrow_;
+    if (!thrown && engine::Time::unscaledTime() - throwSince_ < kThrowPatience) return true;
+    if (thrown)
+        engine::Log::info("Autoplay: grenade thrown, {0} left", grenades);
+    else
+        engine::Log::info("Autoplay: the grenade did not come out; letting go");
+    holdGrenade(false);
+    throwSince_ = -1.0f;
+    return false;
+}
+
+// The finger on the HUD's grenade button, as a timeline's "hold" event puts it there.
+void PlayThroughDriver::holdGrenade(bool down) {
+    const std::string& button = plan.play.grenadeButton;
+    if (button.empty()) return;
+    if (down)
+        engine::Ui::pointerDown(button);
+    else
+        engine::Ui::pointerUp(button);
 }
 
 // Far away: walk up to it while aiming. Close by: step back, and to the side now and then, so that a

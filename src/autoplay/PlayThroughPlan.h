@@ -39,12 +39,12 @@ struct MissionControls {
     // Input-layer names (the touch controls feed these).
     std::string lookX = "Mouse X", lookY = "Mouse Y";
     std::string moveX = "Joystick Move X", moveY = "Joystick Move Y";
-    std::string fire = "Fire", reload = "Reload", grenade = "Throw Grenade",
-                nextWeapon = "Select Next Weapon";
+    std::string fire = "Fire", reload = "Reload", nextWeapon = "Select Next Weapon";
     // HUD readouts and buttons.
     std::string healthText;                                // hit points as shown
     std::string ammoText;                                  // "clip/reserve" as shown
     std::string grenadeText;                               // grenades left as shown
+    std::string grenadeButton;                             // held down until the grenade leaves the hand
     std::string pauseButton, pausePanel, pauseHomeButton;  // the way out of free play
     // Panels and the button the driver presses on each.
     std::string winPanel, winHomeButton;

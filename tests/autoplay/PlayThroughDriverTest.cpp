@@ -138,17 +138,11 @@ TEST_F(PlayThroughMenuTest, WinsTheFirstForestMissionAndGoesHome) {
     EXPECT_EQ(driver.missionsWon(), 1);
 
     // Five Raptors, and the coins the win panel showed: 20 a kill, 10 a head shot, 500 for the first clear,
-    // doubled once by the video the driver watched.
-    // The kill line comes before the head-shot line of the same kill, so the head shots are read from
-    // both: the last kill may be one.
+    // doubled once by the video the driver watched. Each kill writes its line once its head shot, if it
+    // was one, is counted: the last line holds both totals.
     int kills = -1, heads = -1;
-    for (const auto& line : log.lines()) {
-        int n = -1;
+    for (const auto& line : log.lines())
         std::sscanf(line.text.c_str(), "Kills: TotalKill %d HeadShotKill %d", &kills, &heads);
-        const std::size_t at = line.text.find("(HeadShotKill ");
-        if (at != std::string::npos && std::sscanf(line.text.c_str() + at, "(HeadShotKill %d)", &n) == 1)
-            heads = std::max(heads, n);
-    }
     EXPECT_EQ(kills, 5);
     ASSERT_GE(heads, 0);
     EXPECT_EQ(engine.store().getInt("Gold", 0), 2000 + 2 * (5 * 20 + heads * 10 + 500));

@@ -137,6 +137,64 @@ TEST_F(PlayThroughFightTest, WithNothingInViewTheDriverLooksRoundThenWalksOn) {
     EXPECT_GT(farthest, 8.0f);
 }
 
+// The grenade throw as the game takes it: with the grenade button held and no shot for a moment, the
+// grenade leaves and the HUD's count drops, once a hold.
+class StandInThrow : public engine::Component {
+  public:
+    engine::Text* count = nullptr;
+    int grenades = 0, holds = 0, pulls = 0;
+    bool held = false, thrownThisHold = false;
+    float lastFireAt = -1000.0f;
+    void Update() override {
+        const float now = engine::Time::unscaledTime();
+        if (engine::Input::getButtonDown("Fire")) {
+            lastFireAt = now;
+            ++pulls;
+        }
+        if (held && !thrownThisHold && grenades > 0 && now - lastFireAt > 0.3f) {
+            thrownThisHold = true;
+            count->setText(std::to_string(--grenades));
+        }
+    }
+};
+
+// A pack close by earns a grenade. The game throws only while the weapon is not firing, so the driver
+// stops pulling the trigger and keeps its finger on the grenade button until the HUD's count drops,
+// then lets go and fires on: one hold, one grenade.
+TEST_F(PlayThroughFightTest, AGrenadeIsThrownOnTheFirstHoldOfItsButton) {
+    for (const float side : {0.0f, 1.5f}) {
+        engine::GameObject& raptor = creature("Raptor", true);
+        part(raptor, "Chest", {side, 1.35f, 10.0f + side}, {0.8f, 0.6f, 1.2f});
+    }
+    engine::Text& count = engine::Ui::createObject("GrenadesCount").addComponent<engine::Text>();
+    count.setText("0");
+    driver->plan.play.grenadeText = "GrenadesCount";
+    driver->plan.play.grenadeButton = "GrenadeButton";
+    auto& hand = engine.createObject("Hand").addComponent<StandInThrow>();
+    hand.count = &count;
+    engine::Button& button = engine::Ui::createObject("GrenadeButton").addComponent<engine::Button>();
+    button.onPointerDown.add([&hand] {
+        hand.held = true;
+        hand.thrownThisHold = false;
+        ++hand.holds;
+    });
+    button.onPointerUp.add([&hand] { hand.held = false; });
+
+    // Firing at the pack (the chests at eye height: the stand-in does not look up or down), then grenades
+    // come to hand.
+    engine.runFor(1.0);
+    ASSERT_GT(hand.pulls, 3);
+    hand.grenades = 3;
+    count.setText("3");
+    engine.runFor(1.0);
+    const int pullsAfterThrow = hand.pulls;
+    EXPECT_EQ(hand.holds, 1);
+    EXPECT_EQ(hand.grenades, 2);
+    EXPECT_FALSE(hand.held);
+    engine.runFor(1.0);
+    EXPECT_GT(hand.pulls, pullsAfterThrow + 3);  // the trigger is pulled again after the throw
+}
+
 // Hurt and with no dinosaur close, the driver walks up to a health pack in sight (the game hands it over
 // to a player looking at it from close by); unhurt, or with a dinosaur close, it leaves it lying.
 TEST(PlayThroughPickupTest, AHurtDriverWalksToAHealthPackWhenNothingThreatens) {

@@ -45,6 +45,7 @@ autoplay::PlayThroughPlan playThroughPlan(const autoplay::MissionChoice& mission
     p.healthText = "HUD/Readouts/HealthText";
     p.ammoText = "HUD/Readouts/AmmoText";
     p.grenadeText = "HUD/Readouts/GrenadesCount";
+    p.grenadeButton = "HUD/Controls/GrenadeButton";
     p.pauseButton = "HUD/PauseButton";
     p.pausePanel = "HUD/pausePanel";
     p.pauseHomeButton = "HUD/pausePanel/HomeButton";
