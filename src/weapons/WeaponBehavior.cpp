@@ -557,20 +557,7 @@ void WeaponBehavior::Fire() {
     if (meleeSwingDelay <= 0.0f && !meleeActive) {
         ++bulletsJustFired;
         startRoutine("MuzzFlash", MuzzFlash());
-        if (spawnShell && shellRBPoolIndex > 0) {
-            if (TazmoObjectPool* pools = TazmoObjectPool::instance.get()) {
-                const engine::Transform& holder = weaponObj->transform();
-                const Vector3 at = holder.position() + holder.right() * 0.15f + holder.forward() * 0.4f;
-                if (engine::GameObject* shell =
-                        pools->SpawnPooledObj(shellRBPoolIndex, at, holder.rotation())) {
-                    if (ShellEjection* s = shell->getComponent<ShellEjection>()) {
-                        s->WeaponBehaviorComponent = this;
-                        s->dzAiming = MouseLookComponent && MouseLookComponent->dzAiming;
-                        s->InitializeShell();
-                    }
-                }
-            }
-        }
+        if (spawnShell) startRoutine("SpawnShell", SpawnShell());
     }
     if (!(FPSWalkerComponent && FPSWalkerComponent->holdingObject)) {
         shootStartTime = Time::time();
@@ -667,11 +654,10 @@ engine::Routine WeaponBehavior::FireOneShot() {
             if (reference && !thirdPerson) launchProjectile(*reference);
             continue;
         }
-        if (thirdPerson) continue;
         engine::RaycastHit hit;
-        if (engine::Physics::raycast(origin, direction, hit, range, bulletMask)) HitObject(hit, direction);
-        if (useTracers && WeaponEffectsComponent)
-            WeaponEffectsComponent->BulletTracers(direction.normalized(), origin, 3.0f, 1.0f, true);
+        if (!thirdPerson && engine::Physics::raycast(origin, direction, hit, range, bulletMask))
+            HitObject(hit, direction);
+        if (useTracers) startRoutine("EmitTracers", EmitTracers(direction));
     }
     if (reference) reference->setLocalPosition(referenceLocal);
 }

@@ -218,6 +218,19 @@ class WeaponBehavior : public engine::Component {
     float shellRotateUp = 0.0f;
     float shellRotateSide = 0.0f;
     int shellDuration = 5;
+    engine::Ref<engine::GameObject> shellEjectPosition;      // where shells leave; its parent holds them
+    engine::Ref<engine::GameObject> shellEjectPositionZoom;  // while aiming, optional
+    engine::Ref<engine::GameObject> shellEjectPos;           // the one of the last shell
+    engine::Ref<engine::GameObject> shell;                   // the last shell
+    engine::Vector3 shellEjectDirection;
+    engine::Vector3 shellScale{1.0f, 1.0f, 1.0f};
+    float shellEjectDelay = 0.0f;
+    float shellForce = 0.2f;
+    float shellUp = 0.75f, shellSide = 1.0f, shellForward = 0.1f;
+
+    // ---- tracers ---------------------------------------------------------------------------------------
+    engine::Vector3 tracerOffset;  // from the camera: right, up, and along the aim
+    float tracerDist = 3.0f, tracerSwimDist = 1.0f, tracerDistTp = 3.0f;
 
     // ---- muzzle flash, light and smoke ---------------------------------------------------------------
     engine::Ref<engine::GameObject> muzzleFlash;  // the flash quad, optional
@@ -330,6 +343,10 @@ class WeaponBehavior : public engine::Component {
     engine::Routine FireOneShot();
     // One muzzle flash with its light and smoke; fades out in the weapon's frame.
     engine::Routine MuzzFlash();
+    // One tracer of a shot, 0.1 s after it, once the third-person muzzle may show it.
+    engine::Routine EmitTracers(engine::Vector3 shotDirection);
+    // One shell from the shell pool, thrown out of the eject point, once the third-person muzzle may show it.
+    engine::Routine SpawnShell();
     // Kicks the camera up and aside and picks the roll kick; an animation event of the fire clip calls it.
     void WeaponKick();
     // Smoke curling from the barrel a moment after a shot; an animation event of the fire clip starts it.
@@ -371,6 +388,8 @@ class WeaponBehavior : public engine::Component {
     bool animatorSettled() const;
     // A reload's time has passed since the last shell went in.
     bool lastShellHadItsTime() const;
+    // In third person the body model holds the muzzle effects back (muzzActive clear) unless a reload runs.
+    bool muzzleHeldBack() const;
     void cacheReferences();
     void fireByMode();
     void updatePose();

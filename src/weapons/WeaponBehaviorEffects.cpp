@@ -15,7 +15,10 @@
 #include "weapons/CamAndWeapAnims.h"
 #include "weapons/Ironsights.h"
 #include "weapons/PlayerWeapons.h"
+#include "weapons/ShellEjection.h"
+#include "weapons/TazmoObjectPool.h"
 #include "weapons/WeaponBehavior.h"
+#include "weapons/WeaponEffects.h"
 #include "weapons/WeaponPivot.h"
 
 using engine::Time;
@@ -139,6 +142,78 @@ void WeaponBehavior::updateMuzzleEffects() {
     }
 }
 
+bool WeaponBehavior::muzzleHeldBack() const {
+    return !muzzActive && CameraControlComponent && CameraControlComponent->thirdPersonActive && !reloading();
+}
+
+engine::Routine WeaponBehavior::EmitTracers(Vector3 shotDirection) {
+    co_await engine::WaitForSeconds(0.1f);
+    while (muzzleHeldBack()) co_await engine::NextFrame{};
+    WeaponEffects* effects = WeaponEffectsComponent.get();
+    const engine::GameObject* cam = mainCamTransform.get();
+    if (!effects || !cam) co_return;
+    if (CameraControlComponent && CameraControlComponent->thirdPersonActive) {
+        const Vector3 from =
+            thirdPersonSmokePos ? thirdPersonSmokePos->transform().position() : cam->transform().position();
+        effects->BulletTracers(lookDirection + shotDirection, from, tracerDistTp, 0.0f, true);
+        co_return;
+    }
+    const engine::Transform& view = cam->transform();
+    const Vector3 from = view.position() + view.right() * tracerOffset.x + view.up() * tracerOffset.y +
+                         view.forward() * smokeForward + weaponLookDirection * tracerOffset.z;
+    effects->BulletTracers(weaponLookDirection + shotDirection, from, tracerDist, tracerSwimDist, true);
+}
+
+engine::Routine WeaponBehavior::SpawnShell() {
+    while (muzzleHeldBack()) co_await engine::NextFrame{};
+    if (shellEjectDelay > 0.0f) co_await engine::WaitForSeconds(shellEjectDelay);
+    const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
+    const bool aiming = FPSPlayerComponent && FPSPlayerComponent->zoomed;
+    const WeaponPivot* pivot = FPSPlayerComponent ? FPSPlayerComponent->WeaponPivotComponent.get() : nullptr;
+    if (thirdPerson && shellEjectPositionTP) {
+        shellEjectPos = shellEjectPositionTP;
+    } else if (!thirdPerson && aiming && !(pivot && pivot->deadzoneZooming) && shellEjectPositionZoom) {
+        shellEjectPos = shellEjectPositionZoom;
+    } else {
+        shellEjectPos = shellEjectPosition;
+    }
+    engine::GameObject* eject = shellEjectPos.get();
+    TazmoObjectPool* pools = TazmoObjectPool::instance.get();
+    if (!eject || !pools) co_return;
+    const engine::Transform& at = eject->transform();
+    engine::GameObject* spawned = pools->SpawnPooledObj(shellRBPoolIndex, at.position(), at.rotation());
+    shell = spawned;
+    if (!spawned) co_return;
+    ShellEjection* ejection = spawned->getComponent<ShellEjection>();
+    engine::Rigidbody* body = spawned->getComponent<engine::Rigidbody>();
+    if (ejection) {
+        ejection->playerObj = playerObj;
+        ejection->dzAiming = MouseLookComponent && MouseLookComponent->dzAiming;
+        ejection->PlayerRigidbodyComponent =
+            playerObj ? playerObj->getComponent<engine::Rigidbody>() : nullptr;
+        ejection->WeaponBehaviorComponent = this;
+        ejection->RigidbodyComponent = body;
+        ejection->FPSPlayerComponent = FPSPlayerComponent;
+        ejection->RBPoolIndex = shellRBPoolIndex;
+    }
+    if (engine::GameObject* holder = shellEjectPosition.get())
+        spawned->transform().setParent(holder->transform().parent());
+    Vector3 scale = shellScale;
+    if (thirdPerson) scale = scale * (shellScale.x > 3.0f ? 0.65f : 1.5f);
+    spawned->transform().setLocalScale(scale);
+    shellEjectDirection = Vector3(shellSide * (0.7f + 0.4f * engine::Random::value()),
+                                  shellUp * (0.6f + 0.5f * engine::Random::value()),
+                                  shellForward * (0.4f + 0.2f * engine::Random::value()));
+    // The shell is readied first (that clears its motion), then thrown out.
+    if (ejection) ejection->InitializeShell();
+    if (body) {
+        Vector3 impulse = thirdPerson ? at.rotation() * shellEjectDirection * shellForce
+                                      : transform().rotation() * shellEjectDirection * shellForce;
+        if (thirdPerson && shellScale.x < 3.0f) impulse = impulse * 1.5f;
+        body->addForce(impulse, engine::ForceMode::Impulse);
+    }
+}
+
 Vector3 WeaponBehavior::smokePosition(Vector3 offset, bool atCamera) const {
     const engine::GameObject* cam = mainCamTransform.get();
     if (!cam) return transform().position();
@@ -154,8 +229,7 @@ engine::Routine WeaponBehavior::MuzzFlash() {
     engine::GameObject* muzzle = muzzleFlash.get();
     if (!muzzle) co_return;
     // In third person the body model may hold the effects back while the body does not face the aim.
-    while (!muzzActive && CameraControlComponent && CameraControlComponent->thirdPersonActive && !reloading())
-        co_await engine::NextFrame{};
+    while (muzzleHeldBack()) co_await engine::NextFrame{};
     const bool thirdPerson = CameraControlComponent && CameraControlComponent->thirdPersonActive;
     const bool underWater = FPSWalkerComponent && FPSWalkerComponent->holdingBreath;
     engine::GameObject* cam = mainCamTransform.get();

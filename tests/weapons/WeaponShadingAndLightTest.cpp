@@ -6,11 +6,14 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SharedMaterials.h"
 #include "platform/render/Texture.h"
+#include "player/PlayerCharacter.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponBehavior.h"
+#include "weapons/WeaponEffects.h"
 
 using engine::Input;
 using engine::Vector3;
@@ -130,4 +133,49 @@ TEST_F(ArsenalFixture, TheFlashlightTogglesFollowsTheViewAndGoesOutWhenTheWeapon
     engine.runFor(0.1);
     EXPECT_FALSE(pistol.lightOn);
     EXPECT_FALSE(spot.enabled());
+}
+
+// A shot's tracer comes 0.1 s after it and its shell at once, from the weapon's eject point; in third
+// person, while the body model holds the muzzle back, both wait until it lets go.
+TEST_F(ArsenalFixture, TracersAndShellsWaitWhileTheThirdPersonMuzzleIsHeldBack) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    WeaponBehavior& pistol = current();
+    ASSERT_EQ(pistol.weaponName, "Pistol");
+    ASSERT_TRUE(pistol.spawnShell);
+    WeaponEffects& effects = *rig->weaponObj->getComponent<WeaponEffects>();
+    auto tracers = [&] {
+        return effects.playerTracerParticles->particleCount() + effects.npcTracerParticles->particleCount();
+    };
+
+    const int before = tracers();
+    Input::setButton("Fire", true);
+    engine.step();
+    Input::setButton("Fire", false);
+    ASSERT_EQ(pistol.bulletsLeft, 11);
+    engine.runFor(0.05);
+    EXPECT_EQ(tracers(), before);  // not yet
+    ASSERT_TRUE(pistol.shell);
+    EXPECT_EQ(pistol.shellEjectPos.get(), pistol.shellEjectPosition.get());
+    engine.runFor(0.1);
+    EXPECT_GT(tracers(), before);
+
+    engine.runFor(1.0);
+    rig->thirdPersonActive = true;
+    // The body model writes the flag each frame from its pose; here the test holds it.
+    if (PlayerCharacter* body = rig->PlayerCharacterComponent.get()) body->setEnabled(false);
+    pistol.muzzActive = false;
+    pistol.shell = nullptr;
+    const int held = tracers();
+    Input::setButton("Fire", true);
+    engine.step();
+    Input::setButton("Fire", false);
+    ASSERT_EQ(pistol.bulletsLeft, 10);
+    engine.runFor(0.4);
+    EXPECT_FALSE(pistol.shell);
+    EXPECT_LE(tracers(), held);
+    pistol.muzzActive = true;
+    engine.runFor(0.05);
+    EXPECT_TRUE(pistol.shell);
+    EXPECT_GT(tracers(), held);
 }

@@ -327,6 +327,8 @@ void buildWeapon(GameObject& parent, int slot) {
     }
     if (slot >= 1 && slot <= 10) {
         addMuzzleEffects(weapon, behavior);
+        behavior.shellEjectPosition = &child(weapon, "ShellEjectPosition", {0.15f, 0.0f, 0.4f});
+        behavior.shellEjectPositionZoom = &child(weapon, "ShellEjectPositionZoom", {0.1f, 0.0f, 0.4f});
         animator.setController(&firearmController());
         // A light camera kick: the view stays on the target between two shots.
         behavior.kickUp = behavior.isWeaponSniper ? 3.0f : 1.5f;

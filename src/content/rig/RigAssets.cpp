@@ -316,8 +316,10 @@ void fillWeaponEffects(GameObject& rigRoot, WeaponEffects& effects) {
                                    .addComponent<engine::ParticleSystem>();
     for (auto* list :
          {&effects.playerTracerParticles, &effects.npcTracerParticles, &effects.bubbleParticles}) {
-        (*list)->emissionRate = 1.0f;
+        (*list)->emissionRate = 1.0f;  // the count of one emit: they only emit when asked
         (*list)->startSpeed = 200.0f;
+        (*list)->playOnAwake = false;
+        (*list)->loop = false;
     }
 
     effects.dirtMarksID = {1};
