@@ -150,14 +150,22 @@ void Transform::setLocalEulerAngles(const Vector3& e) {
 // ---- world values ---------------------------------------------------------------------------------
 
 void Transform::invalidate() {
-    // A clean node implies a clean parent, so the walk can stop at the first node that is already dirty.
-    worldVersion_ = nextWorldVersion();
-    if (worldDirty_) {
-        for (Transform* c : children_) c->invalidate();
-        return;
-    }
+    ownVersion_ = nextWorldVersion();
+    markDirty();
+}
+
+// A clean node implies a clean parent (a node cleans its parent first), so a dirty node's subtree is all
+// dirty and the walk stops there.
+void Transform::markDirty() {
+    if (worldDirty_) return;
     worldDirty_ = true;
-    for (Transform* c : children_) c->invalidate();
+    for (Transform* c : children_) c->markDirty();
+}
+
+unsigned long long Transform::worldVersion() const {
+    unsigned long long v = ownVersion_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->ownVersion_);
+    return v;
 }
 
 void Transform::updateWorld() const {

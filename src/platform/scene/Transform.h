@@ -81,7 +81,7 @@ class Transform {
 
     // Bumped whenever the world pose of this transform may have changed (its own or an ancestor's
     // change); physics compares it to teleport bodies that code moved directly.
-    unsigned long long worldVersion() const { return worldVersion_; }
+    unsigned long long worldVersion() const;
     // The latest version given to any transform: while it stays the same, no transform has moved.
     static unsigned long long latestWorldVersion();
 
@@ -90,6 +90,7 @@ class Transform {
     friend class GameObject;
     friend class Engine;
     void invalidate();
+    void markDirty();
     void updateWorld() const;
     void removeChild(Transform* c);
 
@@ -103,7 +104,9 @@ class Transform {
     mutable bool worldDirty_ = true;
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_ = Quaternion::identity();
-    unsigned long long worldVersion_ = 1;
+    // Stamped when this transform's own pose or parent changes; the world version is the latest stamp on
+    // the way up to the root, so a change stamps one node rather than its whole subtree.
+    unsigned long long ownVersion_ = 1;
 };
 
 }  // namespace engine
