@@ -300,6 +300,19 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
     if (Time::timeSinceLevelLoad() > 1.0f && !offhandThrowActive && !displayingGrenade) {
         if (engine::AudioSource* source = aSource.get(); source && changesnd)
             source->playOneShot(changesnd, 1.0f);
+        if (engine::Camera* cam = engine::Camera::main()) {
+            if (engine::Animator* camera = cam->gameObject().getComponent<engine::Animator>()) {
+                camera->speed = 1.0f;
+                camera->setTrigger("CamSwitch");
+            }
+        }
+    }
+    // The weapon going away lowers: running (or crawling) it drops as from a sprint.
+    const bool onTheMove = walker && (walker->canRun || walker->proneMove);
+    if (left && left->gameObject().activeSelf()) {
+        if (engine::Animator* anim = left->AnimatorComponent.get())
+            anim->setTrigger(onTheMove ? "SprintBack" : "Switch");
+        if (onTheMove) left->sprintAnimState = true;
     }
     if (Time::timeSinceLevelLoad() > 2.0f) co_await engine::WaitForSeconds(0.2f);
 
@@ -307,6 +320,13 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
         engine::GameObject* object = weaponOrder[static_cast<std::size_t>(slot)].get();
         if (!object || slot == index) continue;
         object->transform().setPosition(transform().position());
+        if (object->activeSelf()) {
+            if (engine::Animator* anim = object->getComponent<engine::Animator>())
+                anim->setTrigger("SprintBack");
+            if (WeaponBehavior* current = CurrentWeaponBehaviorComponent.get())
+                current->sprintAnimState = true;
+        }
+        if (WeaponBehavior* other = object->getComponent<WeaponBehavior>()) other->sprintState = true;
         object->setActive(false);
     }
     engine::GameObject& chosen = target->gameObject();
@@ -328,6 +348,15 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
     currentWeapon = index;
     const engine::Vector3 local = chosen.transform().localPosition();
     chosen.transform().setLocalPosition({local.x, 2.0f * local.y - 0.3f, local.z});
+    // The weapon coming in rises: from a sprint while running or crawling, else from below.
+    engine::Animator* anim = target->AnimatorComponent.get();
+    if (Time::timeSinceLevelLoad() > 2.0f) {
+        if (Ironsights* sights = IronsightsComponent.get()) sights->switchMove = 0.0f;
+        if (anim) anim->setTrigger(onTheMove ? "SprintBack" : "SwitchReverse");
+        if (onTheMove) target->sprintAnimState = true;
+    } else if (anim) {
+        anim->setTrigger("IdleForward");
+    }
 }
 
 void PlayerWeapons::selectNext() {

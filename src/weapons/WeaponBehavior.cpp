@@ -179,6 +179,18 @@ void WeaponBehavior::switchFireMode() {
     if (engine::AudioSource* fx = otherfx.get(); fx && noammoSnd) fx->playOneShot(noammoSnd, 1.0f);
 }
 
+void WeaponBehavior::updateSprintAnimation() {
+    const FPSRigidBodyWalker& walker = *FPSWalkerComponent;
+    const bool risingFromProne = walker.midPos < walker.standingCamHeight && walker.proneRisen;
+    const bool lowered = !canShoot && !walker.hideWeapon && !walker.crouched && !risingFromProne &&
+                         !reloading() && !walker.cancelSprint && walker.moving;
+    if (lowered == sprintAnimState) return;
+    sprintAnimState = lowered;
+    if (engine::Animator* anim = AnimatorComponent.get())
+        anim->setTrigger(lowered ? "Sprinting" : "SprintingReverse");
+    if (PlayerWeapons* weapons = PlayerWeaponsComponent.get()) weapons->sprintSwitchTime = Time::time();
+}
+
 void WeaponBehavior::InitializeWeapon() {
     cacheReferences();
     if (engine::AudioSource* fx = firefx.get()) {
@@ -335,6 +347,7 @@ void WeaponBehavior::Update() {
 
     updatePose();
     switchFireMode();
+    updateSprintAnimation();
     holdAndRelease();
     meleeInput();
     fireByMode();

@@ -290,6 +290,7 @@ class WeaponBehavior : public engine::Component {
     float shakeMagnitude = 0.05f;
     bool cantFireState = true;
     bool sprintState = true;         // false while in the sprint pose
+    bool sprintAnimState = false;    // the model is in its lowered (sprinting) move
     float recoveryTime = 0.0f;       // when the sprint pose ended
     float recoveryTimeAmt = 0.4f;    // a shot waits this long after the sprint pose (0.2 for pistols)
     bool sprintReloadState = false;  // the reload was asked for (or already completed by a cancel)
@@ -394,6 +395,8 @@ class WeaponBehavior : public engine::Component {
     void fireByMode();
     void updatePose();
     void switchFireMode();
+    // The model's lowered move while the weapon is blocked on the move, and back.
+    void updateSprintAnimation();
     void cancelReload();
     // The clip filled from the reserve, or the whole reserve when it is short.
     void fillMagazine();

@@ -341,15 +341,25 @@ TEST_F(ArsenalFixture, TheScrollWheelAndTheNumberInputsSelectWeaponsAndTheSearch
 TEST_F(ArsenalFixture, TheSprintPoseBlocksFireAndAShotWaitsItsRecoveryAfterIt) {
     store().setInt("ISWeaponPurchasedPistol", 1);
     load();
+    engine::Animator& model = *current().gameObject().getComponent<engine::Animator>();
     Input::setButton("Forward", true);
     Input::setButton("Sprint", true);
     engine.runFor(0.5);
     EXPECT_FALSE(current().canShoot);
+    // The model lowers into its sprint move once, and the arsenal notes when.
+    EXPECT_TRUE(current().sprintAnimState);
+    EXPECT_TRUE(model.getCurrentAnimatorStateInfo(0).isName("Sprinting"));
+    EXPECT_EQ(model.triggerCount("Sprinting"), 1);
+    const float lowered = weapons->sprintSwitchTime;
+    EXPECT_GT(lowered, 2.5f);
     Input::setButton("Sprint", false);
     Input::setButton("Forward", false);
     engine.step();
     engine.step();
     EXPECT_TRUE(current().canShoot);
+    EXPECT_FALSE(current().sprintAnimState);
+    EXPECT_EQ(model.triggerCount("SprintingReverse"), 1);
+    EXPECT_GT(weapons->sprintSwitchTime, lowered);
     current().Fire();  // within 0.2 s of the sprint pose: refused
     EXPECT_EQ(current().bulletsLeft, 12);
     engine.runFor(0.3);
