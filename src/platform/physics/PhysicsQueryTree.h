@@ -34,7 +34,7 @@ inline bool segmentCrossesBox(const btVector3& from, const btVector3& inv, const
                               const btVector3& max, btScalar limit, btScalar& enter);
 // 1 / d per axis, a large number for a zero component.
 inline btVector3 inverseDirection(const btVector3& d) {
-    btVector3 inv;
+    btVector3 inv(0, 0, 0);
     for (int k = 0; k < 3; ++k) inv[k] = d[k] != 0 ? btScalar(1) / d[k] : btScalar(BT_LARGE_FLOAT);
     return inv;
 }
