@@ -227,6 +227,7 @@ class WeaponBehavior : public engine::Component {
     float shellEjectDelay = 0.0f;
     float shellForce = 0.2f;
     float shellUp = 0.75f, shellSide = 1.0f, shellForward = 0.1f;
+    bool shellMissingLogged = false;  // a missing eject point or pool is reported once, not every shot
 
     // ---- tracers ---------------------------------------------------------------------------------------
     engine::Vector3 tracerOffset;  // from the camera: right, up, and along the aim

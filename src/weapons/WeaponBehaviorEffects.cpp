@@ -2,6 +2,7 @@
 // fading in the frame, and the camera kick with the roll kick of the weapon holder; the model's shading
 // in the sun's shadow and the flashlight.
 
+#include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
@@ -179,7 +180,14 @@ engine::Routine WeaponBehavior::SpawnShell() {
     }
     engine::GameObject* eject = shellEjectPos.get();
     TazmoObjectPool* pools = TazmoObjectPool::instance.get();
-    if (!eject || !pools) co_return;
+    if (!eject || !pools) {
+        if (!shellMissingLogged) {
+            engine::Log::error("WeaponBehavior {0}: no shell thrown: {1}", weaponName,
+                               !eject ? "no shell eject point" : "no object pool registry");
+            shellMissingLogged = true;
+        }
+        co_return;
+    }
     const engine::Transform& at = eject->transform();
     engine::GameObject* spawned = pools->SpawnPooledObj(shellRBPoolIndex, at.position(), at.rotation());
     shell = spawned;

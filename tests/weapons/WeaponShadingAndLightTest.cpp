@@ -2,6 +2,7 @@
 
 #include "ArsenalFixture.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
@@ -178,4 +179,26 @@ TEST_F(ArsenalFixture, TracersAndShellsWaitWhileTheThirdPersonMuzzleIsHeldBack) 
     engine.runFor(0.05);
     EXPECT_TRUE(pistol.shell);
     EXPECT_GT(tracers(), held);
+}
+
+// A weapon that throws shells but has lost its eject point fires on, throws nothing and says so once.
+TEST_F(ArsenalFixture, AWeaponWithoutItsShellEjectPointSaysSoOnceAndFiresOn) {
+    store().setInt("ISWeaponPurchasedPistol", 1);
+    load();
+    WeaponBehavior& pistol = current();
+    ASSERT_TRUE(pistol.spawnShell);
+    pistol.shellEjectPosition = nullptr;
+    pistol.shellEjectPositionZoom = nullptr;
+    engine::LogCapture log;
+    for (int shot = 0; shot < 2; ++shot) {
+        Input::setButton("Fire", true);
+        engine.step();
+        Input::setButton("Fire", false);
+        engine.runFor(0.5);
+    }
+    EXPECT_EQ(pistol.bulletsLeft, 10);
+    EXPECT_FALSE(pistol.shell);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+                             "WeaponBehavior Pistol: no shell thrown: no shell eject point"));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
 }
