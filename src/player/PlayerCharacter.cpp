@@ -30,10 +30,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kUnarmed = 0;
-constexpr int kPistol = 3;
-constexpr int kLongGun = 5;
-constexpr int kBow = 6;
+using AnimType = WeaponBehavior::TpAnimType;
 
 // atan2(x, y) in degrees: 0 straight ahead, 90 to the right.
 float heading(float x, float y) {
@@ -285,7 +282,7 @@ void PlayerCharacter::Update() {
 
 void PlayerCharacter::updateStanceOffsets(int type) {
     const FPSRigidBodyWalker& walker = *walkerComponent;
-    idleYawAngAmt = type == kUnarmed ? idleYawAngUnarmed : idleYawAng;
+    idleYawAngAmt = type == AnimType::unarmed ? idleYawAngUnarmed : idleYawAng;
     if (CameraControlComponent->thirdPersonActive || !displayVisibleBody) return;
     const float sdt = Time::smoothDeltaTime();
     float rotTarget = 0.0f;
@@ -297,11 +294,11 @@ void PlayerCharacter::updateStanceOffsets(int type) {
     if ((walker.prone || walker.swimming) && !walker.crouched) {
         modelForwardAmt = Mathf::moveTowards(modelForwardAmt, modelForwardDown, 10.0f * sdt);
     } else if (walker.crouched) {
-        if (type == kUnarmed && walker.moving && (moveDir == 2 || moveDir == 3))
+        if (type == AnimType::unarmed && walker.moving && (moveDir == 2 || moveDir == 3))
             rotTarget = yawAngUnarmedCrouchStrafe;
         modelForwardAmt = Mathf::lerp(modelForwardAmt, modelForwardCrouch, sdt);
         pitch = modelPitchCrouch;
-        up = type == kUnarmed ? modelUpCrouchUnarmed : modelUpCrouch;
+        up = type == AnimType::unarmed ? modelUpCrouchUnarmed : modelUpCrouch;
         scale = modelCrouchScale;
     } else if (walker.sprintActive) {
         modelForwardAmt = Mathf::lerp(modelForwardAmt, modelForwardSprint, sdt);
@@ -521,7 +518,8 @@ void PlayerCharacter::updateMoveState(int type) {
         if (walker.crouched) {
             moveState = 2;
         } else if (walker.swimming) {
-            const bool weaponUp = type == kBow ? weapon.pullAnimState : (aiming() || recentlyFired(0.4f));
+            const bool weaponUp =
+                type == AnimType::bow ? weapon.pullAnimState : (aiming() || recentlyFired(0.4f));
             moveState = weaponUp ? 5 : 4;
         } else if (walker.prone) {
             moveState = 6;
@@ -534,7 +532,7 @@ void PlayerCharacter::updateMoveState(int type) {
     swimBlend = Mathf::lerp(swimBlend, moveDir != 0 ? 1.0f : 0.0f, 2.0f * dt);
     setBoth("SwimBlend", swimBlend);
     setBoth("MoveState", moveState);
-    if (type == kUnarmed) signOfForwardInput();
+    if (type == AnimType::unarmed) signOfForwardInput();
     setBoth("ForwardSpeed", forwardSpeedAmt * (aiming() ? 0.85f : 1.0f));
     anim->setBool("ShotgunAnim", weapon.tpUseShotgunAnims);
     anim->setBool("OffhandMeleeBash", weapon.tpOffhandMeleeIsBash);
@@ -549,12 +547,12 @@ void PlayerCharacter::updateBodyTurn(int type) {
     const float x = moveInputs.x;
     const float y = moveInputs.y;
     const bool sprinting = walker.sprintActive;
-    const bool unarmedMoving = type == kUnarmed && walker.moving;
+    const bool unarmedMoving = type == AnimType::unarmed && walker.moving;
 
     const bool weaponUp = aiming() || recentlyFired(fireDelay) || weapon.meleeActive;
     const bool turnsAnyway = (sprinting && !recentlyFired(fireDelay)) ||
                              (walker.swimming && moveState != 5) ||
-                             (type == kUnarmed && (walker.crouched || walker.moving));
+                             (type == AnimType::unarmed && (walker.crouched || walker.moving));
     if (weaponUp && !turnsAnyway) {
         bodyAng = 0.0f;
     } else if (PlayerWeaponsComponent->offhandThrowActive || weapon.pullAnimState) {
@@ -568,9 +566,9 @@ void PlayerCharacter::updateBodyTurn(int type) {
     }
     bodyAngAmt = Mathf::lerpAngle(bodyAngAmt, bodyAng, 5.0f * dt);
 
-    const bool drawingBow = type == kBow && weapon.pullAnimState;
+    const bool drawingBow = type == AnimType::bow && weapon.pullAnimState;
     if (walker.swimming && !weapon.meleeActive &&
-        ((moveState == 5 && type != 1 && type != 2 && type != kBow) || drawingBow)) {
+        ((moveState == 5 && type != 1 && type != 2 && type != AnimType::bow) || drawingBow)) {
         swimFireAngAmt = Mathf::moveTowards(swimFireAngAmt, swimFireAng, 448.0f * dt);
     } else {
         swimFireAngAmt = Mathf::moveTowards(swimFireAngAmt, 0.0f, 64.0f * dt);
@@ -613,9 +611,9 @@ void PlayerCharacter::updateHeadAndMuzzle(int type) {
 
     const bool weaponUp = aiming() || recentlyFired(1.0f);
     const float swimPitch = walker.swimming && weaponUp ? -35.0f : 0.0f;
-    aimOffsetAmt = weaponUp ? (type == kPistol ? 0.0f : aimOffset) : 0.0f;
+    aimOffsetAmt = weaponUp ? (type == AnimType::pistol ? 0.0f : aimOffset) : 0.0f;
 
-    if (type == kBow) {
+    if (type == AnimType::bow) {
         ThirdPersonWeapons* models = weaponModels.get();
         const int number = currentWeaponNumber();
         if (models && number >= 0 && number < static_cast<int>(models->thirdPersonWeaponModels.size())) {
@@ -649,9 +647,9 @@ void PlayerCharacter::updateReloadAndDelay(int type) {
             gunAnim->setTrigger("Idle");
         reloadStartTimeState = false;
     }
-    if (type == kPistol) {
+    if (type == AnimType::pistol) {
         reloadDurationAmt = reloadDurationPistol;
-    } else if (type == kLongGun) {
+    } else if (type == AnimType::longGun) {
         reloadDurationAmt = weapon.tpShotgunAnim ? reloadDurationShotgun : reloadDurationRifle;
     }
 
@@ -674,7 +672,7 @@ void PlayerCharacter::updateArmsAndTorso(int type) {
     const float now = Time::time();
     const float dt = Time::deltaTime();
     const float sdt = Time::smoothDeltaTime();
-    const bool drawingBow = type == kBow && weapon.pullAnimState;
+    const bool drawingBow = type == AnimType::bow && weapon.pullAnimState;
 
     if (FPSPlayerComponent->hitPoints <= 0.0f) {
         rotateHead = false;
@@ -710,7 +708,8 @@ void PlayerCharacter::updateArmsAndTorso(int type) {
 
     const bool offhand = weapons.offhandThrowActive;
     const bool raiseWanted = aiming() || (!walker.swimming && recentlyFired(fireDelay)) ||
-                             (walker.swimming && recentlyFired(0.5f) && type != kBow) || drawingBow ||
+                             (walker.swimming && recentlyFired(0.5f) && type != AnimType::bow) ||
+                             drawingBow ||
                              (!rig.thirdPersonActive && lastWeapon == currentWeaponNumber() && !offhand &&
                               !walker.swimming && fpTorsoAlwaysAims) ||
                              offhand;
@@ -733,7 +732,7 @@ void PlayerCharacter::updateArmsAndTorso(int type) {
         }
     }
     float torsoTarget = 1.0f;
-    if (walker.prone && type == kLongGun)
+    if (walker.prone && type == AnimType::longGun)
         torsoTarget = recentlyFired(1.0f) && !weapon.meleeActive ? 1.0f : 0.0f;
     torsoLayerWeight = Mathf::moveTowards(torsoLayerWeight, torsoTarget, 9.0f * dt);
 
@@ -789,17 +788,17 @@ void PlayerCharacter::armsDown(int type) {
         float target = 0.0f;
         if (!walker.grounded) {
             target = 1.0f;
-        } else if (type == kLongGun) {
+        } else if (type == AnimType::longGun) {
             target = settled ? 1.0f : 0.0f;
         } else if (settled) {
-            target = type == kUnarmed ? 0.0f : 1.0f;
+            target = type == AnimType::unarmed ? 0.0f : 1.0f;
         } else if ((walker.prone && moveDir != 0) || proneTransition == 1 ||
                    (walker.swimming && moveState != 5)) {
             target = 0.0f;
-        } else if (walker.prone && type == kUnarmed) {
+        } else if (walker.prone && type == AnimType::unarmed) {
             target = 1.0f;
         } else {
-            target = type == kUnarmed ? 0.0f : 1.0f;
+            target = type == AnimType::unarmed ? 0.0f : 1.0f;
         }
         torsoLayerWeight = Mathf::moveTowards(torsoLayerWeight, target, 3.0f * dt);
         anim->setInteger("ArmsState", 0);
@@ -840,7 +839,7 @@ void PlayerCharacter::SelectCurrentWeapon() {
         const MultiDimensionalWeapons& entry = models->thirdPersonWeaponModels[i];
         if (static_cast<int>(i) == number) {
             // A bow's hand model shows only while it is drawn.
-            show(entry.weaponObject, WeaponBehaviorComponent->tpWeaponAnimType != kBow);
+            show(entry.weaponObject, WeaponBehaviorComponent->tpWeaponAnimType != AnimType::bow);
             show(entry.weaponObject2, true);
             show(entry.weaponObjectBack, true);
             if (anim && fpBodyAnim) setBoth("WeaponType", WeaponBehaviorComponent->tpWeaponAnimType);

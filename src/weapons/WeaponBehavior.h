@@ -305,7 +305,11 @@ class WeaponBehavior : public engine::Component {
     engine::Ref<engine::Animator> tpPistolAnim;     // editor: the hand-held model's own animator
     engine::Ref<engine::Animator> tpShotgunAnim;  // editor: present on long guns with a shell-by-shell reload
     engine::Ref<engine::Animator> tpBowAnim;      // editor
-    int tpWeaponAnimType = 0;  // 0 unarmed, 1 and 2 melee, 3 pistol, 5 long gun, 6 bow, 7 throw
+    // The third-person animation types of `tpWeaponAnimType` (2 is the second melee type).
+    struct TpAnimType {
+        static constexpr int unarmed = 0, swing = 1, pistol = 3, longGun = 5, bow = 6, throwing = 7;
+    };
+    int tpWeaponAnimType = TpAnimType::unarmed;
     bool tpUseShotgunAnims = false;
     bool tpOffhandMeleeIsBash = false;
     float tpSwingTimeL = 0.14f;

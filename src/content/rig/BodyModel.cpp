@@ -21,11 +21,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kUnarmedType = 0;
-constexpr int kSwingType = 1;
-constexpr int kPistolType = 3;
-constexpr int kLongGunType = 5;
-constexpr int kThrowType = 7;
+using AnimType = WeaponBehavior::TpAnimType;
 constexpr int kFirstCatalogueSlot = 1;
 constexpr int kLastCatalogueSlot = 10;
 constexpr int kShotgunSlot = 4;
@@ -39,11 +35,11 @@ GameObject& node(GameObject& parent, std::string name, Vector3 localPosition) {
 
 // How the body holds each slot: fists, pistols, long guns, the machete's swing and the grenade's throw.
 int animTypeOfSlot(int slot) {
-    if (slot == 1 || slot == 2) return kPistolType;
-    if ((slot >= 3 && slot <= kLastCatalogueSlot) || slot == 11 || slot == 12) return kLongGunType;
-    if (slot == 13) return kSwingType;
-    if (slot == 14) return kThrowType;
-    return kUnarmedType;
+    if (slot == 1 || slot == 2) return AnimType::pistol;
+    if ((slot >= 3 && slot <= kLastCatalogueSlot) || slot == 11 || slot == 12) return AnimType::longGun;
+    if (slot == 13) return AnimType::swing;
+    if (slot == 14) return AnimType::throwing;
+    return AnimType::unarmed;
 }
 
 void setWeaponAnimTypes(GameObject& holder) {
