@@ -36,7 +36,7 @@ void Animator::warnMissing(std::string_view name) const {
 }
 
 Animator::Param* Animator::param(std::string_view name, AnimatorParameterType type, bool create) {
-    auto it = params_.find(std::string(name));
+    auto it = params_.find(name);
     if (it != params_.end()) return &it->second;
     if (!create) return nullptr;
     // Without a declaration the value is still kept, so code and tests read back what was set.
@@ -47,12 +47,16 @@ Animator::Param* Animator::param(std::string_view name, AnimatorParameterType ty
 }
 
 const Animator::Param* Animator::findParam(std::string_view name) const {
-    auto it = params_.find(std::string(name));
+    auto it = params_.find(name);
     return it == params_.end() ? nullptr : &it->second;
 }
 
 void Animator::logChange(std::string_view name, AnimatorParameterType type, float value) {
-    if (type == AnimatorParameterType::Trigger && value != 0.0f) ++triggerCounts_[std::string(name)];
+    if (type == AnimatorParameterType::Trigger && value != 0.0f) {
+        auto it = triggerCounts_.find(name);
+        if (it == triggerCounts_.end()) it = triggerCounts_.emplace(std::string(name), 0).first;
+        ++it->second;
+    }
     if (log_.size() >= kMaxLog)
         log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kMaxLog / 2));
     log_.push_back(
@@ -115,7 +119,7 @@ bool Animator::hasParameter(std::string_view name) const {
 }
 
 int Animator::triggerCount(std::string_view name) const {
-    auto it = triggerCounts_.find(std::string(name));
+    auto it = triggerCounts_.find(name);
     return it == triggerCounts_.end() ? 0 : it->second;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/StringMap.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
@@ -166,10 +167,10 @@ class Animator : public Component {
     void restoreBonePoses();
 
     AnimatorController* controller_ = nullptr;
-    std::unordered_map<std::string, Param> params_;
+    StringMap<Param> params_;
     std::vector<LayerState> layers_;
     std::vector<AnimatorParameterChange> log_;
-    std::unordered_map<std::string, int> triggerCounts_;
+    StringMap<int> triggerCounts_;
     mutable std::vector<std::string> warned_;
     bool human_ = false;
     std::vector<std::string> bonePaths_ = std::vector<std::string>(static_cast<int>(HumanBodyBones::Count));

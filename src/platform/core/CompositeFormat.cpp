@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/core/StringMap.h"
 #include "platform/core/TextFormat.h"
 
 namespace engine {
@@ -108,17 +109,11 @@ Composite parseComposite(std::string_view s) {
     return c;
 }
 
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-
 // Game texts repeat, so parsed composites are kept; the map is emptied when it grows past a few hundred
 // entries (texts built at run time would otherwise make it grow without end).
 std::shared_ptr<const Composite> parsedComposite(std::string_view text) {
     static std::mutex mutex;
-    static auto* cache =
-        new std::unordered_map<std::string, std::shared_ptr<const Composite>, StringHash, std::equal_to<>>();
+    static auto* cache = new StringMap<std::shared_ptr<const Composite>>();
     {
         std::lock_guard lock(mutex);
         if (auto it = cache->find(text); it != cache->end()) return it->second;

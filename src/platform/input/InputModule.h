@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/StringMap.h"
 #include "platform/input/Input.h"
 #include "platform/scene/EngineModule.h"
 
@@ -58,12 +59,8 @@ class InputModule : public EngineModule {
     bool runningOnPhone = false;
 
   private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     template <class V>
-    using NameMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+    using NameMap = StringMap<V>;
 
     void applyDueScriptEvents();
     static void sample(Switch& s);

@@ -18,6 +18,8 @@
 #include <unordered_set>
 #include <variant>
 
+#include "platform/core/StringMap.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -71,12 +73,8 @@ class SettingsStore {
     void simulateCrash();
 
   private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
     template <class T>
-    using KeyMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+    using KeyMap = StringMap<T>;
 
     SettingsStore() = default;
 
