@@ -4,6 +4,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -57,6 +58,7 @@ Engine::~Engine() {
     routines_.clear();
     invokes_.clear();
     moduleOrder_.clear();
+    moduleSerial_ = nextModuleSerial();  // modules torn down below are looked up afresh
     modules_.clear();
     SettingsStore::setCurrent(nullptr);
     Log::setTimeSource({});
@@ -294,6 +296,11 @@ void Engine::runLateUpdates() {
 }
 
 // ---- modules and the queue ------------------------------------------------------------------------
+
+unsigned long long Engine::nextModuleSerial() {
+    static std::atomic<unsigned long long> serials{0};
+    return ++serials;
+}
 
 void Engine::addModule(std::type_index type, std::unique_ptr<EngineModule> m) {
     EngineModule* raw = m.get();

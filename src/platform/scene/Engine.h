@@ -165,12 +165,18 @@ class Engine {
     // ---- modules ---------------------------------------------------------------------------------
     template <class M>
     M& module() {
-        auto it = modules_.find(std::type_index(typeid(M)));
-        if (it != modules_.end()) return static_cast<M&>(*it->second);
-        auto m = std::make_unique<M>();
-        M& ref = *m;
-        addModule(std::type_index(typeid(M)), std::move(m));
-        return ref;
+        // Modules are asked for many times a frame: each type remembers its answer for this engine's
+        // module set (a new serial when the set is torn down), so most look-ups are one comparison.
+        thread_local ModuleCache cache;
+        if (cache.serial == moduleSerial_) return static_cast<M&>(*cache.module);
+        M* found = findModule<M>();
+        if (!found) {
+            auto m = std::make_unique<M>();
+            found = m.get();
+            addModule(std::type_index(typeid(M)), std::move(m));
+        }
+        cache = {moduleSerial_, found};
+        return *found;
     }
     template <class M>
     M* findModule() const {
@@ -333,8 +339,14 @@ class Engine {
     long long endOfFramePass_ = 0;  // counts the end-of-frame passes
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
 
+    struct ModuleCache {
+        unsigned long long serial = 0;
+        EngineModule* module = nullptr;
+    };
+    static unsigned long long nextModuleSerial();
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
     std::vector<EngineModule*> moduleOrder_;
+    unsigned long long moduleSerial_ = nextModuleSerial();  // never 0: an empty cache never matches
 
     std::vector<std::function<void()>> queue_;
     std::unique_ptr<SettingsStore> store_;
