@@ -58,7 +58,7 @@ Engine::~Engine() {
     routines_.clear();
     invokes_.clear();
     moduleOrder_.clear();
-    moduleSerial_ = nextModuleSerial();  // modules torn down below are looked up afresh
+    moduleSerial_ = nextSerial();  // modules torn down below are looked up afresh
     modules_.clear();
     SettingsStore::setCurrent(nullptr);
     Log::setTimeSource({});
@@ -297,7 +297,7 @@ void Engine::runLateUpdates() {
 
 // ---- modules and the queue ------------------------------------------------------------------------
 
-unsigned long long Engine::nextModuleSerial() {
+unsigned long long Engine::nextSerial() {
     static std::atomic<unsigned long long> serials{0};
     return ++serials;
 }

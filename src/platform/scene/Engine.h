@@ -142,8 +142,8 @@ class Engine {
     // authoring order; an index kept per type answers without visiting other components.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        Component* c = firstOfType(typeid(T), &isA<T>, includeInactive);
-        return c ? dynamic_cast<T*>(c) : nullptr;
+        Component* c = firstOfType(queryOf<T>(), &isA<T>, includeInactive);
+        return c ? static_cast<T*>(c) : nullptr;
     }
     // Every live component of type T; with MarkedForDestruction::Include also those whose object was
     // marked for destruction in this frame and is still there until its end.
@@ -151,8 +151,8 @@ class Engine {
     std::vector<T*> findObjectsOfType(bool includeInactive = false,
                                       MarkedForDestruction marked = MarkedForDestruction::Skip) const {
         std::vector<T*> out;
-        for (Component* c : allOfType(typeid(T), &isA<T>, includeInactive, marked))
-            out.push_back(dynamic_cast<T*>(c));
+        for (Component* c : allOfType(queryOf<T>(), &isA<T>, includeInactive, marked))
+            out.push_back(static_cast<T*>(c));
         return out;
     }
 
@@ -241,11 +241,19 @@ class Engine {
     static bool isA(const Component& c) {
         return dynamic_cast<const T*>(&c) != nullptr;
     }
+    struct TypeQuery;
+    // The query of type T, remembered per type for this engine so that a look-up hashes no type name.
+    template <class T>
+    TypeQuery& queryOf() const {
+        thread_local QueryCache cache;
+        if (cache.serial != lookupSerial_) cache = {lookupSerial_, &typeQueries_[std::type_index(typeid(T))]};
+        return *cache.query;
+    }
     static bool looksUpBefore(const Component* a, const Component* b);
     void indexComponent(Component& c);
-    const std::vector<const std::vector<Component*>*>& listsOfType(std::type_index type, TypeTest test) const;
-    Component* firstOfType(std::type_index type, TypeTest test, bool includeInactive) const;
-    std::vector<Component*> allOfType(std::type_index type, TypeTest test, bool includeInactive,
+    const std::vector<const std::vector<Component*>*>& listsOfType(TypeQuery& q, TypeTest test) const;
+    Component* firstOfType(TypeQuery& q, TypeTest test, bool includeInactive) const;
+    std::vector<Component*> allOfType(TypeQuery& q, TypeTest test, bool includeInactive,
                                       MarkedForDestruction marked) const;
 
     void advanceClock();
@@ -310,7 +318,12 @@ class Engine {
         unsigned long long generation = 0;
         std::vector<const std::vector<Component*>*> lists;
     };
-    mutable std::unordered_map<std::type_index, TypeQuery> typeQueries_;
+    mutable std::unordered_map<std::type_index, TypeQuery> typeQueries_;  // entries are never removed
+    struct QueryCache {
+        unsigned long long serial = 0;
+        TypeQuery* query = nullptr;
+    };
+    unsigned long long lookupSerial_ = nextSerial();
     unsigned long long typeGeneration_ = 1;
     std::vector<Ref<Component>> pendingStart_;
     mutable std::vector<Component*> lookupCache_;
@@ -343,10 +356,10 @@ class Engine {
         unsigned long long serial = 0;
         EngineModule* module = nullptr;
     };
-    static unsigned long long nextModuleSerial();
+    static unsigned long long nextSerial();
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
     std::vector<EngineModule*> moduleOrder_;
-    unsigned long long moduleSerial_ = nextModuleSerial();  // never 0: an empty cache never matches
+    unsigned long long moduleSerial_ = nextSerial();  // never 0: an empty cache never matches
 
     std::vector<std::function<void()>> queue_;
     std::unique_ptr<SettingsStore> store_;

@@ -33,9 +33,7 @@ void Engine::indexComponent(Component& c) {
     }
 }
 
-const std::vector<const std::vector<Component*>*>& Engine::listsOfType(std::type_index type,
-                                                                       TypeTest test) const {
-    TypeQuery& q = typeQueries_[type];
+const std::vector<const std::vector<Component*>*>& Engine::listsOfType(TypeQuery& q, TypeTest test) const {
     if (q.generation != typeGeneration_) {
         q.lists.clear();
         for (const auto& [own, list] : byType_) {
@@ -47,9 +45,9 @@ const std::vector<const std::vector<Component*>*>& Engine::listsOfType(std::type
     return q.lists;
 }
 
-Component* Engine::firstOfType(std::type_index type, TypeTest test, bool includeInactive) const {
+Component* Engine::firstOfType(TypeQuery& q, TypeTest test, bool includeInactive) const {
     Component* best = nullptr;
-    for (const std::vector<Component*>* list : listsOfType(type, test)) {
+    for (const std::vector<Component*>* list : listsOfType(q, test)) {
         for (Component* c : *list) {
             if (!usable(*c, includeInactive)) continue;
             if (!best || looksUpBefore(c, best)) best = c;
@@ -59,10 +57,10 @@ Component* Engine::firstOfType(std::type_index type, TypeTest test, bool include
     return best;
 }
 
-std::vector<Component*> Engine::allOfType(std::type_index type, TypeTest test, bool includeInactive,
+std::vector<Component*> Engine::allOfType(TypeQuery& q, TypeTest test, bool includeInactive,
                                           MarkedForDestruction marked) const {
     std::vector<Component*> out;
-    for (const std::vector<Component*>* list : listsOfType(type, test)) {
+    for (const std::vector<Component*>* list : listsOfType(q, test)) {
         for (Component* c : *list) {
             if (usable(*c, includeInactive, marked)) out.push_back(c);
         }
