@@ -15,7 +15,10 @@ PhysicsWorld* g_world = nullptr;
 }  // namespace
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o)
-    : owner(o), dispatcher(&config, this), world(&dispatcher, &broadphase, &solver, &config) {
+    : owner(o),
+      config(poolSizes()),
+      dispatcher(&config, this),
+      world(&dispatcher, &broadphase, &solver, &config) {
     layerRows.fill(0xffffffffu);
     filter.impl = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);

@@ -72,6 +72,15 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    // Bullet's default pools hold 4096 manifolds and pair algorithms, megabytes touched for every world
+    // (each scene load makes one); a scene needs a few hundred, and past the pools Bullet allocates.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher;
