@@ -1,15 +1,28 @@
 #pragma once
-// Comparisons the math tests share: vectors within a tolerance, rotations up to the sign of the quaternion.
+// What the math tests share: the math types, and comparisons of vectors within a tolerance and of rotations
+// up to the sign of the quaternion.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 
+using engine::Color;
+using engine::Mathf;
+using engine::Matrix4x4;
 using engine::Quaternion;
+using engine::Vector2;
 using engine::Vector3;
 
 namespace math_test {

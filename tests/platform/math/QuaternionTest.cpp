@@ -1,26 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-#include <limits>
-#include <stdexcept>
-#include <utility>
-#include <vector>
-
-#include "platform/math/Color.h"
-#include "platform/math/Mathf.h"
-#include "platform/math/Matrix4x4.h"
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector.h"
-
-using engine::Color;
-using engine::Mathf;
-using engine::Matrix4x4;
-using engine::Quaternion;
-using engine::Vector2;
-using engine::Vector3;
-
 #include "MathAssertions.h"
 
 using namespace math_test;
